@@ -1,0 +1,108 @@
+// The director: the running scene, scene replacement, the clock, pause and
+// resume, the design resolution, and the conversion of window points.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/action_manager.h"
+#include "engine/draw_list.h"
+#include "engine/ref.h"
+#include "engine/scheduler.h"
+#include "engine/touch.h"
+#include "engine/types.h"
+
+namespace engine {
+
+class Scene;
+class Layer;
+
+enum class ResolutionPolicy { EXACT_FIT };
+
+class Director {
+ public:
+  static Director* getInstance();
+  static constexpr float kFrameStep = 1.0f / 60.0f;
+
+  // --- scenes ----------------------------------------------------------
+  void runWithScene(Scene* scene);
+  // The old scene is destroyed with its nodes, actions and scheduled calls
+  // at the start of the next frame.
+  void replaceScene(Scene* scene);
+  // Fades the old scene out to `color` and the new one in, `seconds` in all.
+  void replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color = Color3B::BLACK);
+  Scene* getRunningScene() const { return running_; }
+  // Class name of the scene's main layer (its first child), for the trace.
+  static std::string sceneName(const Scene* scene);
+
+  // --- clock -----------------------------------------------------------
+  // One frame: pending scene swap, input already delivered, actions,
+  // per-frame updates, timed calls, then the autorelease pool is drained.
+  void mainLoop(float dt);
+  // Runs frames of kFrameStep until `seconds` of game time have passed.
+  void advance(float seconds);
+  double getTotalTime() const { return totalTime_; }      // since start, pauses included
+  double getSceneClock() const { return sceneClock_; }  // time actions and calls have seen
+  unsigned long long getFrameCount() const { return frames_; }
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+
+  // --- screen ----------------------------------------------------------
+  void setFrameSize(float w, float h);  // window pixels
+  Size getFrameSize() const { return frameSize_; }
+  void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
+  Size getWinSize() const { return designSize_; }  // design units
+  Size getVisibleSize() const { return designSize_; }
+  Vec2 getVisibleOrigin() const { return {}; }
+  // Where the design area is shown inside the window, in window pixels,
+  // origin top-left. The whole window unless a host squeezes the view.
+  void setViewRect(const Rect& pixels);
+  Rect getViewRect() const;
+  // Window pixel (origin top-left) to design units (origin bottom-left).
+  Vec2 convertToGL(const Vec2& view) const;
+  Vec2 convertToUI(const Vec2& gl) const;
+
+  // --- services --------------------------------------------------------
+  Scheduler* getScheduler() { return &scheduler_; }
+  ActionManager* getActionManager() { return &actions_; }
+  TouchDispatcher* getTouchDispatcher() { return &touches_; }
+
+  // Back key: every running layer with the back key enabled, in the order
+  // they enabled it.
+  void registerBackKeyLayer(Layer* layer);
+  void unregisterBackKeyLayer(Layer* layer);
+  void dispatchBackKey();
+
+  // The frame as quads in design units.
+  void buildDrawList(DrawList& list);
+
+  // Called with the main layer's class name whenever a scene starts running.
+  void setSceneObserver(std::function<void(const std::string&)> fn) { sceneObserver_ = std::move(fn); }
+
+  // Ends every scene and forgets all state (tests and shutdown).
+  void reset();
+
+ private:
+  Director() = default;
+  void setNextScene();
+  void startScene(Scene* s);
+
+  Scene* running_ = nullptr;
+  Scene* next_ = nullptr;
+  Scheduler scheduler_;
+  ActionManager actions_;
+  TouchDispatcher touches_;
+  std::vector<Layer*> backKeyLayers_;
+  std::function<void(const std::string&)> sceneObserver_;
+  Size frameSize_{1024, 768};
+  Size designSize_{1024, 768};
+  Rect viewRect_;
+  bool viewRectSet_ = false;
+  bool paused_ = false;
+  double totalTime_ = 0;
+  double sceneClock_ = 0;
+  unsigned long long frames_ = 0;
+};
+
+}  // namespace engine
