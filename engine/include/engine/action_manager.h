@@ -2,6 +2,7 @@
 // their first action. A node that runs actions is kept alive by them.
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 

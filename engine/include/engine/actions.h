@@ -47,12 +47,12 @@ class ActionInterval : public FiniteTimeAction {
   void startWithTarget(Node* target) override;
   bool isDone() const override { return elapsed_ >= duration_; }
   void step(float dt) override;
-  float getElapsed() const { return elapsed_; }
+  double getElapsed() const { return elapsed_; }
   ActionInterval* clone() const override = 0;
 
  protected:
   void initWithDuration(float d);
-  float elapsed_ = 0;
+  double elapsed_ = 0;  // double: many 1/60 s steps must add up exactly enough
   bool firstTick_ = true;
 };
 

@@ -47,6 +47,7 @@ class Director {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
+  bool isFading() const;  // a fade between two scenes is on screen
 
   // --- screen ----------------------------------------------------------
   void setFrameSize(float w, float h);  // window pixels
@@ -87,9 +88,15 @@ class Director {
   Director() = default;
   void setNextScene();
   void startScene(Scene* s);
+  void endScene(Scene* s);
 
   Scene* running_ = nullptr;
   Scene* next_ = nullptr;
+  Scene* fadingOut_ = nullptr;  // the old scene shown during the first half of a fade
+  float fadeDuration_ = 0;      // of the pending replacement
+  float activeFade_ = 0;        // of the fade on screen
+  float fadeElapsed_ = 0;
+  Color3B fadeColor_ = Color3B::BLACK;
   Scheduler scheduler_;
   ActionManager actions_;
   TouchDispatcher touches_;

@@ -3,6 +3,7 @@
 // auto-released object that the caller retains by adding it somewhere.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <utility>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +46,7 @@ class Scheduler {
     float interval;
     unsigned repeat;  // remaining calls after the next one
     float delay;      // left before the first call
-    float elapsed = 0;
+    double elapsed = 0;
     bool first = true;
     bool paused;
     bool alive = true;

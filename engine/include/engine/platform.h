@@ -1,0 +1,49 @@
+// The platform: a window with SDL's renderer, or a headless stand-in with a
+// virtual clock that draws only when a screenshot is asked for. The host
+// owns one and drives the main loop through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace engine {
+
+struct PlatformConfig {
+  int width = 1024;
+  int height = 768;
+  bool headless = false;
+  bool fullscreen = false;
+  std::string title = "Fizzbench";
+};
+
+// What the platform tells the host between frames.
+struct PlatformEvent {
+  enum class Kind { Quit, TouchDown, TouchMove, TouchUp, Back, Background, Foreground, Resized };
+  Kind kind;
+  int touchId = 0;
+  Vec2 viewPoint;  // window pixels, origin top-left
+  int width = 0, height = 0;  // Resized
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  static std::unique_ptr<Platform> create(const PlatformConfig& config);
+
+  virtual bool isHeadless() const = 0;
+  virtual Size windowSize() const = 0;  // pixels
+  // Collects window events since the last call (the headless platform has none).
+  virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
+  // Seconds since the previous frame: measured with a window, 1/60 headless.
+  virtual float frameDelta() = 0;
+  // Draws the director's current frame (the headless platform does nothing).
+  virtual void present() = 0;
+  // Renders the current frame off-screen at the window size and writes a PNG.
+  virtual bool screenshot(const std::string& pngPath) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/director.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/layer.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+  // Never destroyed: nodes freed during static destruction still reach it.
+  static Director* instance = new Director();
+  return instance;
+}
+
+std::string Director::sceneName(const Scene* scene) {
+  if (!scene) return "";
+  const Node* main = scene->getChildren().empty() ? scene : scene->getChildren().front();
+  for (const Node* c : scene->getChildren())
+    if (c->getOrderOfArrival() < main->getOrderOfArrival()) main = c;
+  const char* mangled = typeid(*main).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                  std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  // Engine classes carry their namespace; game classes have none.
+  if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+  return name;
+}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (running_) return replaceScene(scene);
+  scene->retain();
+  startScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  scene->retain();
+  if (next_) next_->release();
+  next_ = scene;
+  fadeDuration_ = 0;
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color) {
+  replaceScene(scene);
+  fadeDuration_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+  fadeColor_ = color;
+}
+
+void Director::startScene(Scene* s) {
+  running_ = s;
+  s->onEnter();
+  s->onEnterTransitionDidFinish();
+  const std::string name = sceneName(s);
+  if (traceEnabled()) trace(TraceEvent("scene").str("name", name));
+  if (sceneObserver_) sceneObserver_(name);
+}
+
+void Director::endScene(Scene* s) {
+  if (!s) return;
+  if (s->isRunning()) s->onExit();
+  s->cleanup();
+}
+
+void Director::setNextScene() {
+  Scene* old = running_;
+  Scene* incoming = next_;
+  next_ = nullptr;
+  running_ = nullptr;
+  endScene(old);
+  if (fadingOut_) {  // a fade still showing an older scene ends now
+    fadingOut_->release();
+    fadingOut_ = nullptr;
+  }
+  if (fadeDuration_ > 0 && old) {
+    // The old scene stops living now but stays on screen for the first
+    // half of the fade.
+    fadingOut_ = old;
+    fadeElapsed_ = 0;
+    activeFade_ = fadeDuration_;
+  } else if (old) {
+    old->release();
+  }
+  fadeDuration_ = 0;
+  startScene(incoming);
+}
+
+void Director::mainLoop(float dt) {
+  if (!std::isfinite(dt) || dt < 0) dt = 0;
+  totalTime_ += dt;
+  ++frames_;
+  if (next_) setNextScene();
+  if (!paused_) {
+    sceneClock_ += dt;
+    actions_.update(dt);
+    scheduler_.update(dt);
+  }
+  if (fadingOut_ || activeFade_ > 0) {
+    fadeElapsed_ += dt;
+    if (fadeElapsed_ >= activeFade_) {
+      if (fadingOut_) fadingOut_->release();
+      fadingOut_ = nullptr;
+      activeFade_ = 0;
+    }
+  }
+  AutoreleasePool::instance().drain();
+}
+
+void Director::advance(float seconds) {
+  const long frames = std::lround(static_cast<double>(seconds) / kFrameStep);
+  for (long i = 0; i < frames; ++i) mainLoop(kFrameStep);
+}
+
+bool Director::isFading() const { return activeFade_ > 0; }
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::setFrameSize(float w, float h) {
+  frameSize_ = {w, h};
+  if (!viewRectSet_) viewRect_ = Rect(0, 0, w, h);
+}
+
+void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
+  if (w > 0 && h > 0) designSize_ = {w, h};
+}
+
+void Director::setViewRect(const Rect& pixels) {
+  viewRect_ = pixels;
+  viewRectSet_ = true;
+}
+
+Rect Director::getViewRect() const {
+  return viewRectSet_ ? viewRect_ : Rect(0, 0, frameSize_.width, frameSize_.height);
+}
+
+Vec2 Director::convertToGL(const Vec2& view) const {
+  const Rect vr = getViewRect();
+  if (vr.size.width <= 0 || vr.size.height <= 0) return {};
+  const float x = (view.x - vr.origin.x) * designSize_.width / vr.size.width;
+  const float y = designSize_.height - (view.y - vr.origin.y) * designSize_.height / vr.size.height;
+  return {x, y};
+}
+
+Vec2 Director::convertToUI(const Vec2& gl) const {
+  const Rect vr = getViewRect();
+  return {vr.origin.x + gl.x * vr.size.width / designSize_.width,
+          vr.origin.y + (designSize_.height - gl.y) * vr.size.height / designSize_.height};
+}
+
+void Director::registerBackKeyLayer(Layer* layer) {
+  if (std::find(backKeyLayers_.begin(), backKeyLayers_.end(), layer) == backKeyLayers_.end())
+    backKeyLayers_.push_back(layer);
+}
+
+void Director::unregisterBackKeyLayer(Layer* layer) {
+  backKeyLayers_.erase(std::remove(backKeyLayers_.begin(), backKeyLayers_.end(), layer), backKeyLayers_.end());
+}
+
+void Director::dispatchBackKey() {
+  std::vector<RefPtr<Layer>> layers(backKeyLayers_.begin(), backKeyLayers_.end());
+  for (auto& l : layers) {
+    // A layer unregistered by an earlier handler of this same key is skipped.
+    if (std::find(backKeyLayers_.begin(), backKeyLayers_.end(), l.get()) == backKeyLayers_.end()) continue;
+    l->keyBackClicked();
+  }
+}
+
+void Director::buildDrawList(DrawList& list) {
+  list.clear();
+  const bool firstHalf = fadingOut_ && fadeElapsed_ < activeFade_ / 2;
+  if (Scene* shown = firstHalf ? fadingOut_ : running_) shown->visit(list, AffineTransform::identity(), 255);
+  if (activeFade_ > 0) {
+    // Colour veil: rises over the old scene, falls over the new one.
+    const float half = activeFade_ / 2;
+    float a = firstHalf ? fadeElapsed_ / half : 1 - (fadeElapsed_ - half) / half;
+    a = std::clamp(a, 0.0f, 1.0f);
+    const Color4B c{fadeColor_.r, fadeColor_.g, fadeColor_.b, static_cast<uint8_t>(std::lround(a * 255))};
+    const float w = designSize_.width, h = designSize_.height;
+    const DrawVertex q[4] = {{{0, 0}, c, {0, 1}}, {{w, 0}, c, {1, 1}}, {{w, h}, c, {1, 0}}, {{0, h}, c, {0, 0}}};
+    list.addQuad(nullptr, BlendMode::Alpha, q);
+  }
+}
+
+void Director::reset() {
+  if (next_) next_->release();
+  next_ = nullptr;
+  if (running_) {
+    endScene(running_);
+    running_->release();
+    running_ = nullptr;
+  }
+  if (fadingOut_) fadingOut_->release();
+  fadingOut_ = nullptr;
+  activeFade_ = fadeDuration_ = fadeElapsed_ = 0;
+  AutoreleasePool::instance().drain();
+  actions_.clear();
+  scheduler_.clear();
+  touches_.removeAllDelegates();
+  backKeyLayers_.clear();
+  paused_ = false;
+  totalTime_ = sceneClock_ = 0;
+  frames_ = 0;
+  viewRectSet_ = false;
+  AutoreleasePool::instance().drain();
+}
+
+}  // namespace engine
