@@ -40,8 +40,11 @@ void Node::setRotation(float degrees) { rotation_ = degrees; }
 void Node::setContentSize(const Size& s) { contentSize_ = s; }
 
 AffineTransform Node::nodeToParentTransform() const {
-  const Vec2 ap = ignoreAnchor_ ? Vec2()
-                                : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+  // The anchor is the pivot of rotation and scale. Normally it also sits at
+  // the position; a node that ignores it for its position (layers, scenes)
+  // keeps its unscaled bottom-left corner at the position instead.
+  const Vec2 ap(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+  const Vec2 pos = ignoreAnchor_ ? position_ + ap : position_;
   float c = 1, s = 0;
   if (rotation_ != 0) {
     // Clockwise on screen is a negative angle with y pointing up.
@@ -54,8 +57,8 @@ AffineTransform Node::nodeToParentTransform() const {
   t.b = s * scaleX_;
   t.c = -s * scaleY_;
   t.d = c * scaleY_;
-  t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
-  t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
+  t.tx = pos.x - (t.a * ap.x + t.c * ap.y);
+  t.ty = pos.y - (t.b * ap.x + t.d * ap.y);
   return t;
 }
 
@@ -73,8 +76,7 @@ Rect Node::getBoundingBox() const {
 Vec2 Node::convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
 Vec2 Node::convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
 Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
-  const Vec2 ap = ignoreAnchor_ ? Vec2()
-                                : Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+  const Vec2 ap(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
   return convertToNodeSpace(world) - ap;
 }
 Vec2 Node::convertTouchToNodeSpace(const Touch* t) const {

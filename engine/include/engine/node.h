@@ -34,8 +34,8 @@ class Node : public Ref {
 
   void setAnchorPoint(const Vec2& a);
   const Vec2& getAnchorPoint() const { return anchor_; }
-  // When set (layers and scenes), the anchor neither offsets the position
-  // nor pivots rotation and scale: the node's origin sits at its position.
+  // When set (layers and scenes), the node's unscaled bottom-left corner sits
+  // at its position; the anchor is still the pivot of rotation and scale.
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
