@@ -1,0 +1,14 @@
+// How long the sound in a file lasts, read from its headers only: MP3
+// (Xing/Info or VBRI header, else the sum of its frames) and WAV.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// Seconds; 0 when the bytes are not a sound we know or are damaged.
+double soundDuration(std::string_view bytes);
+double mp3Duration(std::string_view bytes);
+double wavDuration(std::string_view bytes);
+
+}  // namespace engine
