@@ -43,7 +43,7 @@ def defs():
         linear("copperDish", [(0, "#ffd1a8"), (0.5, "#e08348"), (1, "#a9542a")]),
         linear("tarnish", [(0, "#8c8a5a"), (1, "#5d6b4a")]),
         linear("bottleGreen", [(0, "#9af0b4", 0.9), (1, "#2fa860", 0.9)], 0, 0, 1, 0),
-        linear("soda", [(0, "#c98a4a"), (1, "#7a4a22")]),
+        linear("soda", [(0, "#e6fb9a"), (1, "#7fcf3a")]),
         linear("water", [(0, "#bfeaff", 0.85), (1, "#5fb8f0", 0.85)]),
         linear("teapot", [(0, "#7fe3e8"), (1, "#1f9fb0")]),
         linear("balloon", [(0, "#ff9ccc"), (1, "#e0357e")], 0, 0, 1, 1),
@@ -154,12 +154,13 @@ def scene_magnet():
     pipes = [("pvc", 96), ("alu", 198), ("copper", 300)]
     out = [table_strip()]
     for grad, x in pipes:
-        out.append(cylinder(x, 110, 62, 166, grad))
+        out.append(cylinder(x, 132, 62, 144, grad))
     # the magnet on its way into the copper pipe
-    out.append(group(magnet(), transform="translate(331,42) scale(0.5)"))
-    out.append(motion_lines(310, 0, n=3, length=16, gap=21, colour="#8fb6d8"))
-    out.append(twinkle(60, 70, 14, fill="#ffd23f"))
-    out.append(twinkle(410, 150, 12, fill="#ffd23f"))
+    out.append(motion_lines(312, 6, n=3, length=18, gap=19, colour="#8fb6d8"))
+    out.append(group(magnet(), transform="translate(331,72) scale(0.62)"))
+    out.append(twinkle(60, 80, 14, fill="#ffd23f"))
+    out.append(twinkle(410, 170, 12, fill="#ffd23f"))
+    out.append(twinkle(170, 70, 10, fill="#ffd23f"))
     return "".join(out)
 
 
@@ -173,7 +174,8 @@ def scene_soda():
     bottle = ("M212,150 L212,166 Q176,186 176,214 L176,280 Q176,292 188,292 L264,292 "
               "Q276,292 276,280 L276,214 Q276,186 240,166 L240,150 Z")
     out += [path(bottle, fill="url(#soda)", sw=4),
-            path(bottle, fill="url(#bottleGreen)", stroke="none", sw=0, opacity=0.45),
+            path(bottle, fill="url(#bottleGreen)", stroke="none", sw=0, opacity=0.35),
+            path(bottle, stroke=INK, sw=4),
             rect(176, 218, 100, 36, r=2, fill="#e8473b", sw=3.5),
             text(226, 244, "FIZZ", 22, fill="#ffffff", sw=4),
             path("M190,200 L190,276", stroke="#ffffff", sw=7, opacity=0.55)]

@@ -159,7 +159,7 @@ def lab_backdrop(width, height, k, wall_top, wall_bottom, pattern, seed, props=T
         body.append(place(95 * k, ty - 75 * k, 0.95, round_flask("liqGreen")))
         body.append(place(230 * k, ty, 0.8, tube_rack()))
         body.append(place(width - 150 * k, ty, 1.0, cone_flask("liqPink")))
-        body.append(place(width - 290 * k, ty - 50 * k, 0.6,
+        body.append(place(width - 38 * k, ty - 34 * k, 0.42,
                           group(magnet(), transform="rotate(180)")))
     return prop_defs() + wdefs, "".join(body)
 
