@@ -1,0 +1,46 @@
+// Pictures through SDL2_image.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+
+#include "image_codec.h"
+
+namespace engine {
+
+std::optional<DecodedImage> decodeImage(const void* data, size_t size) {
+  if (!data || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+  if (!rw) return std::nullopt;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return std::nullopt;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) return std::nullopt;
+  DecodedImage img;
+  img.width = s->w;
+  img.height = s->h;
+  img.rgba.resize(size_t(s->w) * size_t(s->h) * 4);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    std::memcpy(img.rgba.data() + size_t(y) * size_t(s->w) * 4,
+                static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                size_t(s->w) * 4);
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return img;
+}
+
+bool writePng(const std::string& path, int w, int h, const uint8_t* rgba) {
+  if (w <= 0 || h <= 0 || !rgba) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), w, h, 32, w * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Draws a draw list with an SDL renderer: design units to window pixels,
+// textures uploaded on first use and again when their pixels change.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/draw_list.h"
+#include "engine/types.h"
+
+namespace engine {
+
+class DrawListRenderer {
+ public:
+  explicit DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures);
+  ~DrawListRenderer();
+  DrawListRenderer(const DrawListRenderer&) = delete;
+  DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+  // `view`: where the design area lands, in target pixels (origin top-left).
+  void render(const DrawList& list, const Size& design, const Rect& view);
+  size_t residentTextures() const { return textures_.size(); }
+
+ private:
+  struct Resident {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+    uint64_t lastFrame = 0;
+  };
+  SDL_Texture* textureFor(Texture* t);
+  void evictStale();
+  const int* indicesForBatch(const DrawList& list, const DrawBatch& b);
+
+  SDL_Renderer* renderer_;
+  bool smooth_;
+  bool software_ = false;
+  uint64_t frame_ = 0;
+  std::unordered_map<uint64_t, Resident> textures_;
+  std::vector<SDL_Vertex> scratch_;
+  std::vector<int> scratchIndices_;
+};
+
+}  // namespace engine
