@@ -82,7 +82,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
   Element* e = find(target);
   if (!e) return 0;
-  return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
+  return static_cast<size_t>(
+      std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -137,7 +138,8 @@ void ActionManager::compact() {
     e->target->release();
   }
   --updating_;
-  auto dead = std::stable_partition(elements_.begin(), elements_.end(), [](const Element* e) { return e->alive; });
+  auto dead = std::stable_partition(elements_.begin(), elements_.end(),
+                                    [](const Element* e) { return e->alive; });
   std::vector<Element*> toDelete(dead, elements_.end());
   elements_.erase(dead, elements_.end());
   for (Element* e : toDelete) delete e;

@@ -13,7 +13,9 @@ T* make() {
   p->autorelease();
   return p;
 }
-float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
+float clamp01(float t) {
+  return t < 0 ? 0 : (t > 1 ? 1 : t);
+}
 }  // namespace
 
 // ---- base classes ---------------------------------------------------------------
@@ -47,20 +49,38 @@ void ActionInstant::update(float) {
 
 // ---- instant actions -----------------------------------------------------------------
 
-Show* Show::create() { return make<Show>(); }
-void Show::execute() { target_->setVisible(true); }
-Hide* Hide::create() { return make<Hide>(); }
-void Hide::execute() { target_->setVisible(false); }
-ToggleVisibility* ToggleVisibility::create() { return make<ToggleVisibility>(); }
-void ToggleVisibility::execute() { target_->setVisible(!target_->isVisible()); }
+Show* Show::create() {
+  return make<Show>();
+}
+void Show::execute() {
+  target_->setVisible(true);
+}
+Hide* Hide::create() {
+  return make<Hide>();
+}
+void Hide::execute() {
+  target_->setVisible(false);
+}
+ToggleVisibility* ToggleVisibility::create() {
+  return make<ToggleVisibility>();
+}
+void ToggleVisibility::execute() {
+  target_->setVisible(!target_->isVisible());
+}
 Place* Place::create(const Vec2& p) {
   auto* a = make<Place>();
   a->pos_ = p;
   return a;
 }
-void Place::execute() { target_->setPosition(pos_); }
-RemoveSelf* RemoveSelf::create() { return make<RemoveSelf>(); }
-void RemoveSelf::execute() { target_->removeFromParentAndCleanup(true); }
+void Place::execute() {
+  target_->setPosition(pos_);
+}
+RemoveSelf* RemoveSelf::create() {
+  return make<RemoveSelf>();
+}
+void RemoveSelf::execute() {
+  target_->removeFromParentAndCleanup(true);
+}
 
 CallFunc* CallFunc::create(std::function<void()> fn, Ref* keepAlive) {
   auto* a = make<CallFunc>();
@@ -233,7 +253,9 @@ void TintTo::startWithTarget(Node* t) {
 }
 void TintTo::update(float t) {
   if (!target_) return;
-  auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * t)); };
+  auto mix = [t](uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+  };
   target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
 }
 
@@ -404,7 +426,9 @@ Repeat* Repeat::create(FiniteTimeAction* inner, unsigned times) {
   r->initWithDuration(inner->getDuration() * static_cast<float>(times));
   return r;
 }
-Repeat::~Repeat() { inner_->release(); }
+Repeat::~Repeat() {
+  inner_->release();
+}
 void Repeat::startWithTarget(Node* t) {
   ActionInterval::startWithTarget(t);
   done_ = 0;
@@ -441,7 +465,9 @@ RepeatForever* RepeatForever::create(ActionInterval* inner) {
   r->inner_ = inner;
   return r;
 }
-RepeatForever::~RepeatForever() { inner_->release(); }
+RepeatForever::~RepeatForever() {
+  inner_->release();
+}
 void RepeatForever::startWithTarget(Node* t) {
   ActionInterval::startWithTarget(t);
   inner_->startWithTarget(t);
@@ -488,7 +514,9 @@ void ActionEase::stop() {
 namespace ease {
 constexpr float kOvershoot = 1.70158f;
 constexpr float kPi = 3.14159265358979f;
-float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
+float backIn(float t) {
+  return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
 float backOut(float t) {
   t -= 1;
   return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
@@ -513,8 +541,12 @@ float bounceTime(float t) {
   t -= 2.625f / 2.75f;
   return 7.5625f * t * t + 0.984375f;
 }
-float bounceIn(float t) { return 1 - bounceTime(1 - t); }
-float bounceOut(float t) { return bounceTime(t); }
+float bounceIn(float t) {
+  return 1 - bounceTime(1 - t);
+}
+float bounceOut(float t) {
+  return bounceTime(t);
+}
 float bounceInOut(float t) {
   if (t < 0.5f) return (1 - bounceTime(1 - t * 2)) * 0.5f;
   return bounceTime(t * 2 - 1) * 0.5f + 0.5f;
@@ -526,13 +558,15 @@ float elasticOut(float t, float period) {
 }
 }  // namespace ease
 
-#define ENGINE_DEFINE_EASE(Name, expr)         \
-  Name* Name::create(ActionInterval* inner) {  \
-    auto* e = make<Name>();                    \
-    e->initWithAction(inner);                  \
-    return e;                                  \
-  }                                            \
-  float Name::ease(float t) const { return expr; }
+#define ENGINE_DEFINE_EASE(Name, expr)        \
+  Name* Name::create(ActionInterval* inner) { \
+    auto* e = make<Name>();                   \
+    e->initWithAction(inner);                 \
+    return e;                                 \
+  }                                           \
+  float Name::ease(float t) const {           \
+    return expr;                              \
+  }
 ENGINE_DEFINE_EASE(EaseBackIn, ease::backIn(t))
 ENGINE_DEFINE_EASE(EaseBackOut, ease::backOut(t))
 ENGINE_DEFINE_EASE(EaseBackInOut, ease::backInOut(t))
@@ -541,7 +575,7 @@ ENGINE_DEFINE_EASE(EaseBounceIn, ease::bounceIn(t))
 ENGINE_DEFINE_EASE(EaseBounceOut, ease::bounceOut(t))
 ENGINE_DEFINE_EASE(EaseBounceInOut, ease::bounceInOut(t))
 ENGINE_DEFINE_EASE(EaseSineIn, 1 - std::cos(t * ease::kPi / 2))
-ENGINE_DEFINE_EASE(EaseSineOut, std::sin(t * ease::kPi / 2))
+ENGINE_DEFINE_EASE(EaseSineOut, std::sin(t* ease::kPi / 2))
 ENGINE_DEFINE_EASE(EaseSineInOut, -0.5f * (std::cos(ease::kPi * t) - 1))
 ENGINE_DEFINE_EASE(EaseExponentialOut, t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t))
 #undef ENGINE_DEFINE_EASE
@@ -552,7 +586,9 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* inner, float period) {
   e->period_ = period > 0 ? period : 0.3f;
   return e;
 }
-float EaseElasticOut::ease(float t) const { return ease::elasticOut(t, period_); }
+float EaseElasticOut::ease(float t) const {
+  return ease::elasticOut(t, period_);
+}
 
 EaseIn* EaseIn::create(ActionInterval* inner, float rate) {
   auto* e = make<EaseIn>();
@@ -560,14 +596,18 @@ EaseIn* EaseIn::create(ActionInterval* inner, float rate) {
   e->rate_ = rate;
   return e;
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+  return std::pow(t, rate_);
+}
 EaseOut* EaseOut::create(ActionInterval* inner, float rate) {
   auto* e = make<EaseOut>();
   e->initWithAction(inner);
   e->rate_ = rate;
   return e;
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
+float EaseOut::ease(float t) const {
+  return std::pow(t, 1 / rate_);
+}
 EaseInOut* EaseInOut::create(ActionInterval* inner, float rate) {
   auto* e = make<EaseInOut>();
   e->initWithAction(inner);

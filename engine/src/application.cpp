@@ -4,9 +4,13 @@ namespace engine {
 namespace {
 Application* g_app = nullptr;
 }
-Application::Application() { g_app = this; }
+Application::Application() {
+  g_app = this;
+}
 Application::~Application() {
   if (g_app == this) g_app = nullptr;
 }
-Application* Application::getInstance() { return g_app; }
+Application* Application::getInstance() {
+  return g_app;
+}
 }  // namespace engine

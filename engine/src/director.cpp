@@ -25,8 +25,8 @@ std::string Director::sceneName(const Scene* scene) {
     if (c->getOrderOfArrival() < main->getOrderOfArrival()) main = c;
   const char* mangled = typeid(*main).name();
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                  std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : mangled;
   // Engine classes carry their namespace; game classes have none.
   if (name.rfind("engine::", 0) == 0) name = name.substr(8);
@@ -118,10 +118,16 @@ void Director::advance(float seconds) {
   for (long i = 0; i < frames; ++i) mainLoop(kFrameStep);
 }
 
-bool Director::isFading() const { return activeFade_ > 0; }
+bool Director::isFading() const {
+  return activeFade_ > 0;
+}
 
-void Director::pause() { paused_ = true; }
-void Director::resume() { paused_ = false; }
+void Director::pause() {
+  paused_ = true;
+}
+void Director::resume() {
+  paused_ = false;
+}
 
 void Director::setFrameSize(float w, float h) {
   frameSize_ = {w, h};
@@ -161,14 +167,16 @@ void Director::registerBackKeyLayer(Layer* layer) {
 }
 
 void Director::unregisterBackKeyLayer(Layer* layer) {
-  backKeyLayers_.erase(std::remove(backKeyLayers_.begin(), backKeyLayers_.end(), layer), backKeyLayers_.end());
+  backKeyLayers_.erase(std::remove(backKeyLayers_.begin(), backKeyLayers_.end(), layer),
+                       backKeyLayers_.end());
 }
 
 void Director::dispatchBackKey() {
   std::vector<RefPtr<Layer>> layers(backKeyLayers_.begin(), backKeyLayers_.end());
   for (auto& l : layers) {
     // A layer unregistered by an earlier handler of this same key is skipped.
-    if (std::find(backKeyLayers_.begin(), backKeyLayers_.end(), l.get()) == backKeyLayers_.end()) continue;
+    if (std::find(backKeyLayers_.begin(), backKeyLayers_.end(), l.get()) == backKeyLayers_.end())
+      continue;
     l->keyBackClicked();
   }
 }
@@ -176,15 +184,18 @@ void Director::dispatchBackKey() {
 void Director::buildDrawList(DrawList& list) {
   list.clear();
   const bool firstHalf = fadingOut_ && fadeElapsed_ < activeFade_ / 2;
-  if (Scene* shown = firstHalf ? fadingOut_ : running_) shown->visit(list, AffineTransform::identity(), 255);
+  if (Scene* shown = firstHalf ? fadingOut_ : running_)
+    shown->visit(list, AffineTransform::identity(), 255);
   if (activeFade_ > 0) {
     // Colour veil: rises over the old scene, falls over the new one.
     const float half = activeFade_ / 2;
     float a = firstHalf ? fadeElapsed_ / half : 1 - (fadeElapsed_ - half) / half;
     a = std::clamp(a, 0.0f, 1.0f);
-    const Color4B c{fadeColor_.r, fadeColor_.g, fadeColor_.b, static_cast<uint8_t>(std::lround(a * 255))};
+    const Color4B c{fadeColor_.r, fadeColor_.g, fadeColor_.b,
+                    static_cast<uint8_t>(std::lround(a * 255))};
     const float w = designSize_.width, h = designSize_.height;
-    const DrawVertex q[4] = {{{0, 0}, c, {0, 1}}, {{w, 0}, c, {1, 1}}, {{w, h}, c, {1, 0}}, {{0, h}, c, {0, 0}}};
+    const DrawVertex q[4] = {
+        {{0, 0}, c, {0, 1}}, {{w, 0}, c, {1, 1}}, {{w, h}, c, {1, 0}}, {{0, h}, c, {0, 0}}};
     list.addQuad(nullptr, BlendMode::Alpha, q);
   }
 }

@@ -29,8 +29,10 @@ void Layer::setTouchEnabled(bool on) {
   if (on == touchEnabled_) return;
   touchEnabled_ = on;
   if (!isRunning()) return;
-  if (on) registerWithTouchDispatcher();
-  else unregisterFromTouchDispatcher();
+  if (on)
+    registerWithTouchDispatcher();
+  else
+    unregisterFromTouchDispatcher();
 }
 
 void Layer::registerWithTouchDispatcher() {
@@ -45,8 +47,10 @@ void Layer::setKeypadEnabled(bool on) {
   if (on == keypadEnabled_) return;
   keypadEnabled_ = on;
   if (!isRunning()) return;
-  if (on) Director::getInstance()->registerBackKeyLayer(this);
-  else Director::getInstance()->unregisterBackKeyLayer(this);
+  if (on)
+    Director::getInstance()->registerBackKeyLayer(this);
+  else
+    Director::getInstance()->unregisterBackKeyLayer(this);
 }
 
 void Layer::onEnter() {

@@ -19,7 +19,9 @@ std::vector<RefPtr<Node>> snapshot(const std::vector<Node*>& children) {
 }
 }  // namespace
 
-Node::Node() { orderOfArrival_ = g_orderOfArrival++; }
+Node::Node() {
+  orderOfArrival_ = g_orderOfArrival++;
+}
 
 Node::~Node() {
   Director* d = Director::getInstance();
@@ -31,13 +33,27 @@ Node::~Node() {
   }
 }
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
+void Node::setPosition(const Vec2& p) {
+  position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+  anchor_ = a;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  ignoreAnchor_ = ignore;
+}
+void Node::setScaleX(float s) {
+  scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+  scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+}
+void Node::setContentSize(const Size& s) {
+  contentSize_ = s;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
   // The anchor is the pivot of rotation and scale. Normally it also sits at
@@ -73,8 +89,12 @@ Rect Node::getBoundingBox() const {
                             nodeToParentTransform());
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return worldToNodeTransform().apply(world); }
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+  return worldToNodeTransform().apply(world);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+  return nodeToWorldTransform().apply(local);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
   const Vec2 ap(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
   return convertToNodeSpace(world) - ap;
@@ -154,8 +174,10 @@ void Node::reorderChild(Node* child, int zOrder) {
 }
 
 void Node::setZOrder(int z) {
-  if (parent_) parent_->reorderChild(this, z);
-  else zOrder_ = z;
+  if (parent_)
+    parent_->reorderChild(this, z);
+  else
+    zOrder_ = z;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -212,9 +234,15 @@ Action* Node::runAction(Action* action) {
   Director::getInstance()->getActionManager()->addAction(action, this, !running_);
   return action;
 }
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopAllActions() {
+  Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+  Director::getInstance()->getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+  Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
 Action* Node::getActionByTag(int tag) const {
   return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
 }
@@ -226,19 +254,27 @@ size_t Node::getNumberOfRunningActions() const {
 
 void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval,
                     unsigned repeat, float delay) {
-  Director::getInstance()->getScheduler()->schedule(this, key, std::move(fn), interval, repeat, delay,
-                                                    !running_);
+  Director::getInstance()->getScheduler()->schedule(this, key, std::move(fn), interval, repeat,
+                                                    delay, !running_);
 }
 void Node::scheduleOnce(std::function<void(float)> fn, const std::string& key, float delay) {
   schedule(std::move(fn), key, 0, 0, delay);
 }
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+  Director::getInstance()->getScheduler()->unschedule(this, key);
+}
 bool Node::isScheduled(const std::string& key) const {
   return Director::getInstance()->getScheduler()->isScheduled(this, key);
 }
-void Node::unscheduleAllSelectors() { Director::getInstance()->getScheduler()->unscheduleAll(this); }
-void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this, !running_); }
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleAllSelectors() {
+  Director::getInstance()->getScheduler()->unscheduleAll(this);
+}
+void Node::scheduleUpdate() {
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, !running_);
+}
+void Node::unscheduleUpdate() {
+  Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 
 // --- drawing ---------------------------------------------------------------------
 

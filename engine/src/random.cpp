@@ -6,7 +6,9 @@ namespace {
 uint64_t g_state = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
-void seedRandom(uint64_t seed) { g_state = seed ? seed : 0x9E3779B97F4A7C15ull; }
+void seedRandom(uint64_t seed) {
+  g_state = seed ? seed : 0x9E3779B97F4A7C15ull;
+}
 
 uint32_t randomU32() {
   g_state ^= g_state >> 12;
@@ -21,7 +23,11 @@ int randomInt(int lo, int hi) {
   return static_cast<int>(lo + static_cast<int64_t>(randomU32() % span));
 }
 
-float random01() { return static_cast<float>(randomU32() >> 8) / 16777216.0f; }
-float randomMinus1To1() { return random01() * 2.0f - 1.0f; }
+float random01() {
+  return static_cast<float>(randomU32() >> 8) / 16777216.0f;
+}
+float randomMinus1To1() {
+  return random01() * 2.0f - 1.0f;
+}
 
 }  // namespace engine

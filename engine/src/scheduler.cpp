@@ -17,8 +17,9 @@ Scheduler::Timer* Scheduler::find(const Node* owner, const std::string& key) con
 void Scheduler::schedule(Node* owner, const std::string& key, std::function<void(float)> fn,
                          float interval, unsigned repeat, float delay, bool paused) {
   unschedule(owner, key);
-  auto* t = new Timer{owner, key, std::move(fn), std::max(0.0f, interval), repeat,
-                      std::max(0.0f, delay), 0, true, paused, true, nextSeq_++};
+  auto* t = new Timer{
+      owner,  key,  std::move(fn), std::max(0.0f, interval), repeat, std::max(0.0f, delay), 0, true,
+      paused, true, nextSeq_++};
   timers_.push_back(t);
   byOwner_[owner].push_back(t);
 }
@@ -106,8 +107,10 @@ void Scheduler::update(float dt) {
       t->elapsed = due > 0 ? t->elapsed - due : 0;
       t->first = false;
       const float since = static_cast<float>(due > 0 ? due : dt);
-      if (t->repeat == 0) unschedule(t->owner, t->key);
-      else if (t->repeat != kRepeatForever) --t->repeat;
+      if (t->repeat == 0)
+        unschedule(t->owner, t->key);
+      else if (t->repeat != kRepeatForever)
+        --t->repeat;
       auto fn = t->fn;  // the call may replace this timer
       fn(since);
       if (due <= 0) break;  // every-frame calls run once a frame
@@ -119,10 +122,12 @@ void Scheduler::update(float dt) {
 
 void Scheduler::compact() {
   dirty_ = false;
-  auto dead = std::stable_partition(timers_.begin(), timers_.end(), [](const Timer* t) { return t->alive; });
+  auto dead = std::stable_partition(timers_.begin(), timers_.end(),
+                                    [](const Timer* t) { return t->alive; });
   for (auto it = dead; it != timers_.end(); ++it) delete *it;
   timers_.erase(dead, timers_.end());
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const UpdateEntry& u) { return !u.alive; }),
+  updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
+                                [](const UpdateEntry& u) { return !u.alive; }),
                  updates_.end());
 }
 
@@ -130,12 +135,15 @@ void Scheduler::clear() {
   for (Timer* t : timers_) t->alive = false;
   byOwner_.clear();
   for (auto& u : updates_) u.alive = false;
-  if (updating_ == 0) compact();
-  else dirty_ = true;
+  if (updating_ == 0)
+    compact();
+  else
+    dirty_ = true;
 }
 
 size_t Scheduler::timerCount() const {
-  return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->alive; }));
+  return static_cast<size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->alive; }));
 }
 
 }  // namespace engine

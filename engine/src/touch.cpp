@@ -70,9 +70,15 @@ void TouchDispatcher::purge() {
   handlers_.erase(dead, handlers_.end());
 }
 
-void TouchDispatcher::touchesBegan(const std::vector<std::pair<int, Vec2>>& p) { dispatch(Phase::Began, p); }
-void TouchDispatcher::touchesMoved(const std::vector<std::pair<int, Vec2>>& p) { dispatch(Phase::Moved, p); }
-void TouchDispatcher::touchesEnded(const std::vector<std::pair<int, Vec2>>& p) { dispatch(Phase::Ended, p); }
+void TouchDispatcher::touchesBegan(const std::vector<std::pair<int, Vec2>>& p) {
+  dispatch(Phase::Began, p);
+}
+void TouchDispatcher::touchesMoved(const std::vector<std::pair<int, Vec2>>& p) {
+  dispatch(Phase::Moved, p);
+}
+void TouchDispatcher::touchesEnded(const std::vector<std::pair<int, Vec2>>& p) {
+  dispatch(Phase::Ended, p);
+}
 void TouchDispatcher::touchesCancelled(const std::vector<std::pair<int, Vec2>>& p) {
   dispatch(Phase::Cancelled, p);
 }
@@ -81,7 +87,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
   Director* dir = Director::getInstance();
   std::vector<Touch*> touches;
   for (const auto& [id, view] : points) {
-    auto it = std::find_if(active_.begin(), active_.end(), [id = id](Touch* t) { return t->id == id; });
+    auto it =
+        std::find_if(active_.begin(), active_.end(), [id = id](Touch* t) { return t->id == id; });
     const Vec2 gl = dir->convertToGL(view);
     if (phase == Phase::Began) {
       if (it != active_.end()) continue;  // already down: a repeated down is ignored
@@ -125,9 +132,12 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
         auto c = std::find(h->claimed.begin(), h->claimed.end(), t->id);
         if (c == h->claimed.end()) continue;
         if (phase != Phase::Moved) h->claimed.erase(c);
-        if (phase == Phase::Moved) h->targeted->ccTouchMoved(t, &event);
-        else if (phase == Phase::Ended) h->targeted->ccTouchEnded(t, &event);
-        else h->targeted->ccTouchCancelled(t, &event);
+        if (phase == Phase::Moved)
+          h->targeted->ccTouchMoved(t, &event);
+        else if (phase == Phase::Ended)
+          h->targeted->ccTouchEnded(t, &event);
+        else
+          h->targeted->ccTouchCancelled(t, &event);
         swallow = h->swallows;
       }
       if (swallow) remaining.remove(t);
@@ -136,10 +146,18 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
   for (Handler* h : order) {
     if (!h->standard || !h->alive || remaining.empty()) continue;
     switch (phase) {
-      case Phase::Began: h->standard->ccTouchesBegan(&remaining, &event); break;
-      case Phase::Moved: h->standard->ccTouchesMoved(&remaining, &event); break;
-      case Phase::Ended: h->standard->ccTouchesEnded(&remaining, &event); break;
-      case Phase::Cancelled: h->standard->ccTouchesCancelled(&remaining, &event); break;
+      case Phase::Began:
+        h->standard->ccTouchesBegan(&remaining, &event);
+        break;
+      case Phase::Moved:
+        h->standard->ccTouchesMoved(&remaining, &event);
+        break;
+      case Phase::Ended:
+        h->standard->ccTouchesEnded(&remaining, &event);
+        break;
+      case Phase::Cancelled:
+        h->standard->ccTouchesCancelled(&remaining, &event);
+        break;
     }
   }
   --dispatching_;

@@ -10,8 +10,12 @@ namespace {
 TraceSink g_sink;
 }
 
-void setTraceSink(TraceSink sink) { g_sink = std::move(sink); }
-bool traceEnabled() { return static_cast<bool>(g_sink); }
+void setTraceSink(TraceSink sink) {
+  g_sink = std::move(sink);
+}
+bool traceEnabled() {
+  return static_cast<bool>(g_sink);
+}
 void trace(const TraceEvent& e) {
   if (g_sink) g_sink(e);
 }
@@ -27,11 +31,21 @@ std::string jsonEscape(std::string_view s) {
   out.push_back('"');
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -77,11 +91,16 @@ std::string TraceEvent::toJson(double t) const {
     std::visit(
         [&out](const auto& v) {
           using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::nullptr_t>) out += "null";
-          else if constexpr (std::is_same_v<V, bool>) out += v ? "true" : "false";
-          else if constexpr (std::is_same_v<V, long long>) out += std::to_string(v);
-          else if constexpr (std::is_same_v<V, double>) out += jsonNumber(v);
-          else if constexpr (std::is_same_v<V, std::string>) out += jsonEscape(v);
+          if constexpr (std::is_same_v<V, std::nullptr_t>)
+            out += "null";
+          else if constexpr (std::is_same_v<V, bool>)
+            out += v ? "true" : "false";
+          else if constexpr (std::is_same_v<V, long long>)
+            out += std::to_string(v);
+          else if constexpr (std::is_same_v<V, double>)
+            out += jsonNumber(v);
+          else if constexpr (std::is_same_v<V, std::string>)
+            out += jsonEscape(v);
           else {
             out += '[';
             for (size_t i = 0; i < v.size(); ++i) {
