@@ -43,11 +43,12 @@ def language_buttons():
         ]
         if name in SCRIPTS:
             glyphs = SCRIPTS[name]
-            height = 64
+            height = 70 if "pen" in glyphs else 64
             # keep wide scripts inside the button
             while width_for(glyphs, height) > 200:
                 height -= 2
-            body.append(pen_word(glyphs, 125, 62, height, pen=max(6, height * 0.13)))
+            body.append(pen_word(glyphs, 125, 62, height,
+                                 pen=max(6, height * glyphs.get("pen", 0.13))))
         else:
             size = min(48, int(330 / len(name)))
             body.append(text(125, 62 + size * 0.36, name, size, fill="#ffffff", sw=8))
