@@ -11,15 +11,17 @@ from frontend_svg import (INK, circle, ellipse, fmt, group, linear, path, radial
 OUT = sys.argv[1] if len(sys.argv) > 1 else "."
 
 # Wide-screen pictures are shown unscaled in a 480 x 320 design and centred
-# 44 units to the right, so they are 568 wide to cover the whole view.
+# 44 units to the right, so they are 568 wide to cover the whole view; the
+# view shows their left 480 units.
 WIDE_W, WIDE_H = 568, 320
 WIDE_K = 320.0 / 768.0
 
 
 def backdrops():
-    for name, w, h, k in (("main_bg", 1024, 768, 1.0),
-                          ("main_bg_iphone5", WIDE_W, WIDE_H, WIDE_K)):
-        defs, body = lab_backdrop(w, h, k, "#7fd3f7", "#c8f1ff", "#ffffff", seed=3)
+    for name, w, h, k, seen in (("main_bg", 1024, 768, 1.0, 1024),
+                                ("main_bg_iphone5", WIDE_W, WIDE_H, WIDE_K, 480)):
+        defs, body = lab_backdrop(w, h, k, "#7fd3f7", "#c8f1ff", "#ffffff", seed=3,
+                                  visible_width=seen)
         write(OUT, name, w, h, body, defs)
 
 

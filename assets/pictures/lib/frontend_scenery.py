@@ -110,7 +110,7 @@ def table(width, top, height):
     ])
 
 
-def wall_pattern(width, height, colour, seed=1, count=26):
+def wall_pattern(width, height, colour, seed=1, count=26, scale=1.0):
     """Soft circles and sparkles on the wall; deterministic placement."""
     out = []
     x = seed * 7919
@@ -120,7 +120,7 @@ def wall_pattern(width, height, colour, seed=1, count=26):
         x = (x * 1103515245 + 12345) % 2147483648
         py = (x >> 8) % height
         x = (x * 1103515245 + 12345) % 2147483648
-        r = 8 + (x >> 8) % 26
+        r = (8 + (x >> 8) % 26) * scale
         if i % 3 == 0:
             out.append(twinkle(px, py, r * 0.9, fill="#ffffff", opacity=0.55))
         else:
@@ -139,16 +139,19 @@ def wall(width, height, top, bottom, glow="#ffffff"):
     ])
 
 
-def lab_backdrop(width, height, k, wall_top, wall_bottom, pattern, seed, props=True):
+def lab_backdrop(width, height, k, wall_top, wall_bottom, pattern, seed, props=True,
+                 visible_width=None):
     """The lab room of the title and level screens.
 
     width/height: picture size; k: size of the props relative to the
     1024 x 768 layout (wide-screen pictures use the 320/768 factor).
+    visible_width: how much of the picture the screen shows from its left
+    edge (the wide-screen view shows 480 of 568); props stay inside it.
     Returns (defs, body).
     """
     wdefs, wbody = wall(width, height, wall_top, wall_bottom)
     table_top = height - 150 * k
-    body = [wbody, wall_pattern(width, int(table_top), pattern, seed)]
+    body = [wbody, wall_pattern(width, int(table_top), pattern, seed, scale=max(k, 0.6))]
     body.append(group(table(width / k, table_top / k, 200), transform="scale(%s)" % fmt(k)))
     if props:
         def place(x, y, s, g):
@@ -158,8 +161,9 @@ def lab_backdrop(width, height, k, wall_top, wall_bottom, pattern, seed, props=T
         ty = table_top + 14 * k
         body.append(place(95 * k, ty - 75 * k, 0.95, round_flask("liqGreen")))
         body.append(place(230 * k, ty, 0.8, tube_rack()))
-        body.append(place(width - 150 * k, ty, 1.0, cone_flask("liqPink")))
-        body.append(place(width - 38 * k, ty - 34 * k, 0.42,
+        right = visible_width or width
+        body.append(place(right - 150 * k, ty, 1.0, cone_flask("liqPink")))
+        body.append(place(right - 38 * k, ty - 34 * k, 0.42,
                           group(magnet(), transform="rotate(180)")))
     return prop_defs() + wdefs, "".join(body)
 
