@@ -1,0 +1,46 @@
+#include "shell/SoundAction.h"
+
+#include <new>
+
+#include "engine/audio.h"
+
+using namespace engine;
+
+SoundAction* SoundAction::create(const std::string& fileName, float duration) {
+  auto* a = new (std::nothrow) SoundAction();
+  if (a && a->init(fileName, duration)) {
+    a->autorelease();
+    return a;
+  }
+  delete a;
+  return nullptr;
+}
+
+SoundAction::~SoundAction() = default;
+
+bool SoundAction::init(const std::string& fileName, float duration) {
+  initWithDuration(duration);
+  fileName_ = fileName;
+  return true;
+}
+
+void SoundAction::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  effectId_ = AudioEngine::getInstance()->playEffect(fileName_, false);
+}
+
+void SoundAction::stop() {
+  ActionInterval::stop();
+  // Whether its time ran out or the node's actions were stopped, the sound
+  // ends with the action.
+  if (effectId_) AudioEngine::getInstance()->stopEffect(effectId_);
+}
+
+void SoundAction::update(float) {}
+
+SoundAction* SoundAction::reverse() const {
+  return create(fileName_, duration_);
+}
+SoundAction* SoundAction::clone() const {
+  return create(fileName_, duration_);
+}
