@@ -11,6 +11,16 @@ endif()
 
 set(FIZZ_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz test runs")
 
+# The engine once more, with libFuzzer's coverage hooks, so the fuzzer sees
+# which branches of the parsers an input reaches.
+get_target_property(fizz_engine_sources fizz_engine SOURCES)
+add_library(fizz_engine_fuzz STATIC ${fizz_engine_sources})
+target_include_directories(fizz_engine_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/engine/include
+                                            PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
+target_link_libraries(fizz_engine_fuzz PUBLIC PkgConfig::SDL2)
+target_compile_options(fizz_engine_fuzz PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+fizz_warnings(fizz_engine_fuzz)
+
 function(fizz_add_fuzzer name source)
   set(target fuzz_${name})
   add_executable(${target} ${source})
@@ -18,7 +28,7 @@ function(fizz_add_fuzzer name source)
   # runtime is for this target only.
   target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(${target} PRIVATE fizz_engine)
+  target_link_libraries(${target} PRIVATE fizz_engine_fuzz)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
   fizz_warnings(${target})
 
