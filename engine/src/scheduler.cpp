@@ -111,8 +111,9 @@ void Scheduler::update(float dt) {
         unschedule(t->owner, t->key);
       else if (t->repeat != kRepeatForever)
         --t->repeat;
-      auto fn = t->fn;  // the call may replace this timer
-      fn(since);
+      // Safe without a copy: a timer cancelled or replaced from inside its
+      // own call stays allocated until the end of the frame.
+      t->fn(since);
       if (due <= 0) break;  // every-frame calls run once a frame
     }
   }
