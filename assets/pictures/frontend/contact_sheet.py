@@ -72,7 +72,13 @@ def mockups(out, p):
              place(p, "playbg-light", 514, 203),
              place(p, "main_sound-on", 1000, 384, anchor=(1, 1))]
     mockup(out, p, "title", title)
-    mockup(out, p, "warning", title + [place(p, "Warning-popup", 512, 384)])
+    # the warning's two labels, wrapped as a 300-wide label would wrap them
+    lines = ["KIDS SHOULD NOT", "PERFORM THESE", "EXPERIMENTS", "WITHOUT ADULT", "SUPERVISION."]
+    labels = ['<text x="512" y="%g" font-family="Carlito" font-size="20" fill="red" '
+              'text-anchor="middle">WARNING</text>' % (768 - 554 + 7)]
+    labels += ['<text x="512" y="%g" font-family="Carlito" font-size="30" text-anchor="middle">'
+               '%s</text>' % (768 - 434 + 28 + 36 * i, t) for i, t in enumerate(lines)]
+    mockup(out, p, "warning", title + [place(p, "Warning-popup", 512, 384)] + labels)
     if os.path.exists(os.path.join(p, "level1.png")):
         level = [place(p, "level_bg", 512, 384), place(p, "english_fizzo", 507, 730),
                  place(p, "level_back", 0, 768, anchor=(0, 1)),

@@ -10,19 +10,8 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else "."
 
 # Language numbers in the order the popup's buttons use; a name is either
 # text for the shipped font or the key of a hand-drawn script.
-LANGUAGES = [
-    ("zh", None),
-    ("Français", None),
-    ("Deutsch", None),
-    ("Español", None),
-    ("Русский", None),
-    ("ko", None),
-    ("ja", None),
-    ("Nederlands", None),
-    ("ar", None),
-    ("hi", None),
-    ("English", None),
-]
+LANGUAGES = ["zh", "Français", "Deutsch", "Español", "Русский", "ko", "ja", "Nederlands", "ar",
+             "hi", "English"]
 
 BUTTON_COLOURS = [("#ff9a8a", "#e0473a"), ("#8fc8ff", "#2f72d8"), ("#ffe07a", "#e3a21c"),
                   ("#ffc98a", "#e07d2a"), ("#d4a9ff", "#8a4ad2"), ("#8fe0f0", "#2aa3c6"),
@@ -33,7 +22,7 @@ BTN_W, BTN_H = 250, 130
 
 
 def language_buttons():
-    for n, (name, _) in enumerate(LANGUAGES):
+    for n, name in enumerate(LANGUAGES):
         light, dark = BUTTON_COLOURS[n]
         defs = linear("btn", [(0, light), (1, dark)])
         body = [

@@ -5,8 +5,8 @@ import sys
 
 from frontend_lettering import letter_defs, word
 from frontend_scenery import lab_backdrop
-from frontend_svg import (INK, circle, ellipse, fmt, group, linear, path, radial, rect, shine,
-                          text, twinkle, write)
+from frontend_svg import (INK, circle, ellipse, fmt, group, linear, path, rect, shine, text,
+                          twinkle, write)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else "."
 

@@ -9,7 +9,7 @@ import math
 
 from frontend_scenery import magnet, prop_defs
 from frontend_svg import (INK, circle, ellipse, fmt, group, linear, path, polygon, radial, rect,
-                          shine, star, text, twinkle)
+                          shine, text, twinkle)
 
 CARD_W, CARD_H = 520, 440
 WIN_X, WIN_Y, W, H = 34, 34, 452, 318
@@ -443,6 +443,3 @@ def card(n):
     ])
     return clip + body
 
-
-def star_badge(cx, cy, r):
-    return star(cx, cy, r)
