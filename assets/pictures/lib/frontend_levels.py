@@ -206,6 +206,13 @@ def scene_teapot():
     out.append(path("M262,136 Q340,110 372,216", stroke=INK, sw=18))
     out.append(path("M262,136 Q340,110 372,216", stroke="#7fd0ff", sw=12))
     out.append(path("M268,132 Q330,112 356,170", stroke="#ffffff", sw=3, opacity=0.8))
+    # the hand pump that pushes air in through the hose
+    out += [path("M44,262 Q60,298 96,262 Q110,246 112,232", stroke=INK, sw=10),
+            path("M44,262 Q60,298 96,262 Q110,246 112,232", stroke="#3fae46", sw=5),
+            rect(22, 170, 26, 104, r=8, fill="url(#steel)", sw=4),
+            path("M35,170 L35,146", stroke=INK, sw=5),
+            rect(14, 136, 42, 14, r=7, fill="#e8473b", sw=3.5),
+            rect(16, 266, 38, 12, r=5, fill="#3f8fe8", sw=3.5)]
     # teapot
     out += [path("M210,176 Q258,150 268,128 Q276,118 270,136 Q262,176 228,210",
                  fill="url(#teapot)", sw=4),
