@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -50,8 +51,13 @@ std::string PlistValue::asString() const {
     case Type::Integer:
       return std::to_string(std::get<long long>(v_));
     case Type::Real: {
+      // Shortest text that reads back as the same number: 0.1, not 0.1000...01.
+      const double d = std::get<double>(v_);
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(v_));
+      for (int prec = 1; prec <= 17; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, d);
+        if (std::strtod(buf, nullptr) == d) break;
+      }
       return buf;
     }
     case Type::Bool:

@@ -78,6 +78,10 @@ TEST_F(Audio, HeadlessEffectsLastAsLongAsTheirSound) {
   EXPECT_FALSE(audio->isEffectPlaying(looped));
   EXPECT_EQ(audio->playEffect("tone.wav"), 3u);  // ids are never reused
   EXPECT_FLOAT_EQ(audio->getDuration("tone.wav"), 1.5f);
+
+  const unsigned stale = audio->playEffect("tone.wav");
+  now = 0;  // the game clock starts over (Director reset)
+  EXPECT_FALSE(audio->isEffectPlaying(stale));
 }
 
 TEST_F(Audio, PausedTimeDoesNotCount) {

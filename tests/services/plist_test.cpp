@@ -69,6 +69,7 @@ TEST(Plist, LooseConversionsBetweenKinds) {
   EXPECT_EQ(PlistValue(7.9).asInt(), 7);
   EXPECT_EQ(PlistValue(1e30).asInt(), INT32_MAX);
   EXPECT_EQ(PlistValue(3).asString(), "3");
+  EXPECT_EQ(PlistValue(0.1).asString(), "0.1");
   EXPECT_EQ(PlistValue("abc").asFloat(), 0.0f);
   EXPECT_TRUE(PlistValue("true").asBool());
   EXPECT_TRUE(PlistValue(1).asBool());

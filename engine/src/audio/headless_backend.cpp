@@ -20,7 +20,11 @@ struct Voice {
   double pausedAt = 0;
 
   double elapsed(double now) const { return (paused ? pausedAt : now) - start; }
-  bool playing(double now) const { return loop || elapsed(now) < length; }
+  // A clock that went back (the Director was reset) ends a one-shot sound.
+  bool playing(double now) const {
+    const double t = elapsed(now);
+    return loop || (t >= 0 && t < length);
+  }
   void pause(double now) {
     if (paused) return;
     paused = true;
