@@ -144,10 +144,11 @@ TEST_F(ActionTest, StoppingFromInsideACallBackIsSafe) {
   m->runAction(
       Sequence::create({DelayTime::create(0.1f), CallFunc::create([m] { m->removeFromParent(); }),
                         CallFunc::create([&] { ++after; })}));
+  const int alive = Tracked::alive;
   step(0.2f);
   step(0.2f);
   EXPECT_EQ(after, 0);
-  EXPECT_EQ(m->getParent(), nullptr);
+  EXPECT_EQ(Tracked::alive, alive - 1);  // m freed itself, mid-sequence
 }
 
 TEST_F(ActionTest, ActionsWaitUntilTheNodeRuns) {
