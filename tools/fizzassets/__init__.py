@@ -1,0 +1,1 @@
+"""The pieces of the asset builder: one module per kind of shipped file."""
