@@ -106,8 +106,8 @@ class ParticleSystem : public Node {
   void draw(DrawList& list, const AffineTransform& world, uint8_t opacity) override;
 
   struct Particle {
-    Vec2 pos;  // in the space of the position type (world, parent or own)
-    Vec2 start;
+    Vec2 pos;    // offset from where it was emitted, in the emitter's units
+    Vec2 start;  // where it was emitted: in the world, the parent or the emitter
     Color4F color, deltaColor;
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0;
@@ -122,8 +122,7 @@ class ParticleSystem : public Node {
 
  private:
   void addParticle();
-  Vec2 emitterOrigin() const;  // the emitter's position in the particles' space
-  AffineTransform particleSpaceToWorld(const AffineTransform& world) const;
+  Vec2 emitterOrigin() const;  // where a particle emitted now starts, per position type
 
   ParticleConfig config_;
   std::string file_;
