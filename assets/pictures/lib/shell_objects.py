@@ -551,10 +551,11 @@ def thread_spool(uid):
 
 
 def salt_pile(cx, cy, w):
-    out = path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(fmt(float(v)) for v in (
+    """A white heap of salt whose flat base sits at cy (only its dome is outlined)."""
+    dome = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s" % tuple(fmt(float(v)) for v in (
         cx - w / 2, cy, cx - w / 3, cy - w * 0.3, cx - w / 8, cy - w * 0.42, cx, cy - w * 0.42,
-        cx + w / 8, cy - w * 0.42, cx + w / 3, cy - w * 0.3, cx + w / 2, cy)),
-        fill="#ffffff", sw=2.5)
+        cx + w / 8, cy - w * 0.42, cx + w / 3, cy - w * 0.3, cx + w / 2, cy))
+    out = path(dome + " Z", fill="#ffffff", stroke="none", sw=0) + path(dome, sw=2.5)
     for i in range(7):
         out += rect(cx - w / 3 + i * w / 10, cy - 6 - (i * 7) % 14, 2.5, 2.5, fill="#c9d6e0",
                     stroke="none", sw=0)
@@ -573,10 +574,17 @@ def spoon_shape(uid, length=150, bowl_rx=26, bowl_ry=18, handle=None, angle=-40)
 
 
 def salt_and_spoon(uid):
+    """A bowl of salt with a spoonful resting on its rim."""
     out = bowl(uid + "_b", colour="#8ec9f5", dark="#4a8fcf", w=120, h=86)
-    out = group(out, transform="translate(4 26)")
-    out += salt_pile(64, 62, 84)
-    out += place_spoon(uid, 104, 62, length=74, angle=-140)
+    out = group(out, transform="translate(2 28)")
+    out += ellipse(62, 59, 43, 14, fill="#ffffff", sw=2)
+    out += salt_pile(62, 60, 70)
+    # the bowl's front lip in front of the heap
+    out += "<clipPath id='%s_front'><rect x='0' y='59' width='160' height='60'/></clipPath>" % uid
+    out += group(ellipse(62, 58, 52, 20, fill="#8ec9f5") + ellipse(62, 59, 43, 14, fill="#ffffff", sw=2),
+                 clip_path="url(#%s_front)" % uid)
+    out += place_spoon(uid, 78, 46, length=86, angle=-28, bowl_rx=22, bowl_ry=14)
+    out += salt_pile(78, 48, 26)
     return out
 
 
@@ -723,15 +731,15 @@ def gas_lighter_purple(uid):
 def laser_pointer(uid):
     """A laser pointer pen shining a red beam to its left."""
     out = linear(uid + "_beam", [(0, "#ff2a2a", 0), (1, "#ff2a2a", 0.9)], 0, 0, 1, 0)
-    out += rect(6, 33, 50, 8, r=4, fill=url(uid + "_beam"), stroke="none", sw=0)
-    out += circle(10, 37, 7, fill="#ff4d4d", stroke="#ffffff", sw=2)
-    body = linear(uid + "_pen", [(0, "#8d86b8"), (0.4, "#5a4f96"), (1, "#2e2760")])
-    out += rect(56, 28, 26, 18, r=4, fill=STEEL)
-    out += rect(78, 25, 108, 24, r=12, fill=url(uid + "_pen"))
-    out += path("M150,24 L178,20 Q184,20 184,26", stroke=STEEL_DARK, sw=4)
-    out += rect(112, 20, 20, 8, r=3, fill=RED)
-    out += shine(88, 30, 80, 5, opacity=0.5)
-    return group(out, transform="rotate(-10 96 37)")
+    out += rect(8, 34, 44, 10, r=5, fill=url(uid + "_beam"), stroke="none", sw=0)
+    out += circle(12, 39, 9, fill="#ff4d4d", stroke="#ffffff", sw=2.5)
+    out += linear(uid + "_pen", [(0, "#9d96c8"), (0.4, "#5a4f96"), (1, "#2e2760")])
+    out += rect(48, 28, 24, 22, r=4, fill=STEEL)
+    out += rect(68, 24, 122, 30, r=15, fill=url(uid + "_pen"))
+    out += path("M146,23 L180,18 Q188,18 188,26", stroke=STEEL_DARK, sw=5)
+    out += rect(104, 17, 24, 10, r=4, fill=RED)
+    out += shine(80, 30, 96, 6, opacity=0.5)
+    return group(out, transform="rotate(-10 98 39)")
 
 
 # ---------------------------------------------------------------- boxes and cans

@@ -74,7 +74,7 @@ def planks(uid, width, height, plank_h, seed=7):
 
 def table(uid, width, height, plank_h):
     out = planks(uid, width, height, plank_h)
-    out += radial(uid + "_light", [(0, "#fff3d6", 0.35), (0.55, "#fff3d6", 0.08), (1, "#5a3a22", 0.35)],
+    out += radial(uid + "_light", [(0, "#fff3d6", 0.22), (0.55, "#fff3d6", 0.04), (1, "#5a3a22", 0.38)],
                   0.5, 0.5, 0.72)
     out += rect(0, 0, width, height, fill=url(uid + "_light"), stroke="none", sw=0)
     return out
