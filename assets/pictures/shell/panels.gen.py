@@ -81,10 +81,14 @@ def chalkboard(uid, x, y, w, h, s):
     out += rect(x + f, y + f, w - 2 * f, h - 2 * f, r=14 * s, fill=url(uid + "_board"), sw=3 * s)
     # old chalk smudges and doodles, faint so the pictures stay in front
     r = rng(5)
+    smudges = ""
     for i in range(7):
         cx, cy = x + f + (w - 2 * f) * r(), y + f + (h - 2 * f) * r()
-        out += path("M%.1f,%.1f q%.1f,%.1f %.1f,0 t%.1f,0" % (
+        smudges += path("M%.1f,%.1f q%.1f,%.1f %.1f,0 t%.1f,0" % (
             cx, cy, 40 * s, -14 * s, 80 * s, 80 * s), stroke="#ffffff", sw=10 * s, opacity=0.05)
+    out += '<clipPath id="%s_in"><rect x="%.1f" y="%.1f" width="%.1f" height="%.1f"/></clipPath>' % (
+        uid, x + f, y + f, w - 2 * f, h - 2 * f)
+    out += group(smudges, clip_path=url(uid + "_in"))
     out += group(formula(x + 90 * s, y + 70 * s, ["H", "2", "O"], 26 * s, fill="#ffffff"),
                  opacity=0.22)
     out += doodle(0, x + w - 80 * s, y + 70 * s, 1.1 * s, "#ffffff").replace(
