@@ -9,6 +9,7 @@ canvas (origin bottom-left, 1024 x 768).
 
 import glob
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -120,6 +121,14 @@ def play_area(c, open_slots=(), wide=False):
 def main(outdir):
     os.makedirs(outdir, exist_ok=True)
     pics = tempfile.mkdtemp(prefix="shell_prev_")
+    try:
+        scenes(outdir, pics)
+    finally:
+        shutil.rmtree(pics)
+    print("written to", outdir)
+
+
+def scenes(outdir, pics):
     env = dict(os.environ, PYTHONPATH=LIB)
     for script in sorted(glob.glob(os.path.join(HERE, "*.gen.py"))):
         subprocess.run([sys.executable, script, pics], check=True, cwd=HERE, env=env)
@@ -169,7 +178,6 @@ def main(outdir):
                "field that opposes the changing field of the", "falling magnet. Thus, the magnet is \"repelled\"",
                "and falls very slowly."], 180, 580)
     c.save(os.path.join(outdir, "popup.png"))
-    print("written to", outdir)
 
 
 if __name__ == "__main__":
