@@ -96,12 +96,14 @@ void Director::mainLoop(float dt) {
   if (!std::isfinite(dt) || dt < 0) dt = 0;
   totalTime_ += dt;
   ++frames_;
-  if (next_) setNextScene();
   if (!paused_) {
     sceneClock_ += dt;
     actions_.update(dt);
     scheduler_.update(dt);
   }
+  // A replacement asked for during this frame (or its input) takes effect
+  // once the frame's updates are done, before it is drawn.
+  if (next_) setNextScene();
   if (fadingOut_ || activeFade_ > 0) {
     fadeElapsed_ += dt;
     if (fadeElapsed_ >= activeFade_) {

@@ -12,7 +12,7 @@ class DirectorTest : public CoreTest {};
 
 struct TitleLayer : Layer {};
 
-TEST_F(DirectorTest, ReplacedSceneDiesAtTheStartOfTheNextFrameWithItsCalls) {
+TEST_F(DirectorTest, ReplacedSceneDiesAfterTheFrameWithItsCalls) {
   auto* old = Tracked::create();
   scene->addChild(old);
   int calls = 0;
@@ -23,10 +23,12 @@ TEST_F(DirectorTest, ReplacedSceneDiesAtTheStartOfTheNextFrameWithItsCalls) {
   auto* next = Scene::create();
   next->addChild(createWithInit<TitleLayer>());
   dir()->replaceScene(next);
-  EXPECT_EQ(Tracked::alive, alive);  // still there until the frame starts
+  EXPECT_EQ(Tracked::alive, alive);  // still there until the frame is done
   step(0.1f);
   EXPECT_EQ(Tracked::alive, alive - 1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);  // it saw that last frame, and nothing after
+  step(0.1f);
+  EXPECT_EQ(calls, 2);
   EXPECT_EQ(dir()->getRunningScene(), next);
   EXPECT_EQ(Director::sceneName(next), "TitleLayer");
 }

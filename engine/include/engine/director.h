@@ -27,7 +27,7 @@ class Director {
   // --- scenes ----------------------------------------------------------
   void runWithScene(Scene* scene);
   // The old scene is destroyed with its nodes, actions and scheduled calls
-  // at the start of the next frame.
+  // at the end of the current frame's updates, before the frame is drawn.
   void replaceScene(Scene* scene);
   // Fades the old scene out to `color` and the new one in, `seconds` in all.
   void replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color = Color3B::BLACK);
@@ -36,8 +36,8 @@ class Director {
   static std::string sceneName(const Scene* scene);
 
   // --- clock -----------------------------------------------------------
-  // One frame: pending scene swap, input already delivered, actions,
-  // per-frame updates, timed calls, then the autorelease pool is drained.
+  // One frame (input already delivered): actions, per-frame updates, timed
+  // calls, the pending scene swap, then the autorelease pool is drained.
   void mainLoop(float dt);
   // Runs frames of kFrameStep until `seconds` of game time have passed.
   void advance(float seconds);
