@@ -42,3 +42,4 @@ function(fizz_add_fuzzer name source)
 endfunction()
 
 fizz_add_fuzzer(plist ${CMAKE_CURRENT_LIST_DIR}/plist_fuzzer.cpp)
+fizz_add_fuzzer(particle ${CMAKE_CURRENT_LIST_DIR}/particle_fuzzer.cpp)

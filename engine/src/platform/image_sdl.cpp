@@ -9,12 +9,36 @@
 
 namespace engine {
 
+namespace {
+
+// Bigger than any picture the game ships; a header that claims more is
+// broken or hostile, and decoding it would try to allocate gigabytes.
+constexpr uint32_t kMaxSide = 8192;
+
+uint32_t bigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+bool pngHeaderTooLarge(const uint8_t* p, size_t size) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 24 || std::memcmp(p, kSignature, 8) != 0) return false;
+  return bigEndian32(p + 16) > kMaxSide || bigEndian32(p + 20) > kMaxSide;
+}
+
+}  // namespace
+
 std::optional<DecodedImage> decodeImage(const void* data, size_t size) {
   if (!data || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
+  if (pngHeaderTooLarge(static_cast<const uint8_t*>(data), size)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
   if (!rw) return std::nullopt;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
   if (!loaded) return std::nullopt;
+  if (loaded->w <= 0 || loaded->h <= 0 || uint32_t(loaded->w) > kMaxSide ||
+      uint32_t(loaded->h) > kMaxSide) {
+    SDL_FreeSurface(loaded);
+    return std::nullopt;
+  }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!s) return std::nullopt;
