@@ -77,8 +77,10 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
   }
   for (const Shape& s : kShapes) {
     if (cmd != s.name) continue;
-    if (static_cast<int>(w.size()) != s.numbers + 1)
-      return cmd + " needs " + std::to_string(s.numbers) + " number" + (s.numbers == 1 ? "" : "s");
+    if (static_cast<int>(w.size()) != s.numbers + 1) {
+      if (s.numbers == 0) return cmd + " takes no arguments";
+      return cmd + " needs " + std::to_string(s.numbers) + " numbers";
+    }
     c.kind = s.kind;
     for (int i = 1; i <= s.numbers; ++i) {
       double v = 0;
