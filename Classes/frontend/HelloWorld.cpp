@@ -212,7 +212,7 @@ void HelloWorld::warning() {
   addChild(panel, 1000);
 
   auto* heading = Label::create("WARNING", "Calibri", 20);
-  heading->setColor(Color3B(255, 0, 0));
+  heading->setColor(Color3B{255, 0, 0});
   heading->setPosition(shifted(512, 554));
   setFullScreenScale(heading);
   addChild(heading, 1001);
@@ -220,7 +220,7 @@ void HelloWorld::warning() {
   auto* message =
       Label::create("KIDS SHOULD NOT PERFORM THESE EXPERIMENTS WITHOUT ADULT SUPERVISION.",
                     "Calibri", 30, Size(300, 500), TextHAlignment::CENTER, TextVAlignment::TOP);
-  message->setColor(Color3B(0, 0, 0));
+  message->setColor(Color3B{0, 0, 0});
   message->setPosition(shifted(512, 184));
   setFullScreenScale(message);
   addChild(message, 1002);

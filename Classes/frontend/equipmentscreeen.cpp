@@ -134,7 +134,7 @@ bool equipmentscreeen::init() {
                       title_panel->getContentSize().height - 20);
   title_label = Label::create("Equipments we use in this experiment", "Arial Rounded MT Bold", 30,
                               titleBox, TextHAlignment::CENTER, TextVAlignment::CENTER);
-  title_label->setColor(Color3B(255, 255, 255));
+  title_label->setColor(Color3B{255, 255, 255});
   title_label->setPosition(Vec2(512 * POSX, 684 * POSY));
   setFullScreenScale(title_label);
   addChild(title_label, 1);
