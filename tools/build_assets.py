@@ -29,7 +29,7 @@ def parse_args():
     p.add_argument("--assets", default=os.path.join(ROOT, "assets"), help="source folder")
     p.add_argument("--out", default=os.path.join(ROOT, "build", "assets"), help="folder of shipped files")
     p.add_argument("--work", help="folder of the builder's own records (default: OUT-work)")
-    p.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 2)
+    p.add_argument("-j", "--jobs", type=int, default=len(os.sched_getaffinity(0)))
     p.add_argument("--force", action="store_true", help="remake everything")
     p.add_argument("--verbose", action="store_true", help="show every command")
     return p.parse_args()

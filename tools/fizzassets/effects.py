@@ -70,6 +70,8 @@ def _make(ctx, name, level, layers, post):
 
 def effect_jobs(assets_dir):
     path = os.path.join(assets_dir, "sounds", "effects.txt")
+    if not os.path.exists(path):
+        return []
     jobs = []
     for name, level, layers, post in read_effects(path):
         recipe = repr((level, layers, post))

@@ -12,6 +12,8 @@ from .tables import read_table
 
 def font_jobs(assets_dir):
     table = os.path.join(assets_dir, "fonts", "fonts.txt")
+    if not os.path.exists(table):
+        return []
     jobs = []
     for number, (name, path, package) in read_table(table, 3, 3):
         if not os.path.exists(path):

@@ -101,6 +101,8 @@ def _make(ctx, voice, name, limit, words):
 
 def narration_jobs(assets_dir):
     table = os.path.join(assets_dir, "sounds", "narration.txt")
+    if not os.path.exists(table):
+        return []
     voice = choose_voice()
     jobs = []
     for name, limit, words in read_narrations(table):

@@ -77,6 +77,8 @@ def parse_description(path):
 
 def particle_jobs(assets_dir):
     folder = os.path.join(assets_dir, "particles")
+    if not os.path.isdir(folder):
+        return []
     textures = {os.path.basename(s)[: -len(".svg")] + ".png": s
                 for s in sorted(glob.glob(os.path.join(folder, "*.svg")))}
     jobs = [render_job(svg, png, kind="texture") for png, svg in textures.items()]

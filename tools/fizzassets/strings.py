@@ -35,6 +35,8 @@ def read_string_table(path):
 
 def string_jobs(assets_dir):
     source = os.path.join(assets_dir, "strings", "MultiLanguage.txt")
+    if not os.path.exists(source):
+        return []
 
     def action(job, ctx):
         with ctx.temp_dir() as tmp:
