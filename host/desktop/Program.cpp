@@ -115,7 +115,9 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   }
 
   FileUtils::getInstance()->setAssetsRoot(o.assets);
-  if (o.settings) UserDefault::setFilePath(*o.settings);
+  // The store reads through the file lookup, which takes relative names as
+  // data files; a settings path is the user's, so anchor it here.
+  if (o.settings) UserDefault::setFilePath(std::filesystem::absolute(*o.settings).string());
   seedRandom(
       o.seed ? *o.seed
              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

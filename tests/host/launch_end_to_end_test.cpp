@@ -112,6 +112,16 @@ TEST_F(EndToEndTest, LaunchReportsTheProfileWritesTheStoreAndShowsSplashThenTitl
   EXPECT_NE(read(dir_ / "settings.xml").find("View13isLocked"), std::string::npos);
 }
 
+TEST_F(EndToEndTest, SettingsSurviveIntoTheNextRun) {
+  ASSERT_EQ(runScript("host isAdColonyAdAvailable\n").status, 0);
+  const ProgramRun second = runScript("wait 0.1\n");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err.find("damaged"), std::string::npos) << second.err;
+  EXPECT_NE(
+      read(dir_ / "settings.xml").find("<entry key=\"isAdColonyAdAvailable\" type=\"bool\">true"),
+      std::string::npos);
+}
+
 TEST_F(EndToEndTest, WideWindowGetsTheWideProfile) {
   const ProgramRun r = runScript("wait 0.1\n", "--window 1136x640");
   ASSERT_EQ(r.status, 0) << r.err;
