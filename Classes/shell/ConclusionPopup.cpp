@@ -11,6 +11,7 @@
 #include "shell/SettingPanal.h"
 
 // Experiment scenes, one include per experiment as each is built.
+#include "experiments/Phase1_LazyMagnet.h"
 
 using namespace engine;
 
@@ -19,7 +20,9 @@ namespace {
 // (it then behaves like a number outside 1-12: the popup stays).
 Scene* experimentScene(int n) {
   switch (n) {
-    // One line per experiment, e.g.  case 1: return Phase1_LazyMagnet::scene();
+    // One line per experiment.
+    case 1:
+      return Phase1_LazyMagnet::scene();
     default:
       return nullptr;
   }
