@@ -18,6 +18,7 @@
 #include "engine/message_box.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/texture.h"
 #include "engine/trace.h"
 #include "engine/user_default.h"
 #include "frame/AppDelegate.h"
@@ -172,6 +173,7 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   if (traceEnabled()) trace(TraceEvent("quit"));
   setTraceSink(nullptr);
   Director::getInstance()->reset();
+  TextureCache::getInstance()->removeAllTextures();
   AudioEngine::getInstance()->reset();
   setHostBridge(nullptr);
   writer.close();
