@@ -1,0 +1,143 @@
+// Plays the front-end path with the built program and checks its trace:
+// launch, title, the warning, the level screen, four swipes to experiment 5,
+// its equipment, the instruction popup and the back key.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Line {
+  double t = 0;
+  std::string ev, json;
+  // The value of a string field, or "".
+  std::string str(const std::string& key) const {
+    std::smatch m;
+    const std::regex re("\"" + key + "\":\"([^\"]*)\"");
+    return std::regex_search(json, m, re) ? m[1].str() : "";
+  }
+};
+
+std::vector<Line> readTrace(const fs::path& p) {
+  std::vector<Line> out;
+  std::ifstream in(p);
+  const std::regex head(R"(^\{"t":([0-9.]+),"ev":"([a-z_]+)\")");
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (!std::regex_search(l, m, head)) continue;
+    out.push_back({std::stod(m[1].str()), m[2].str(), l});
+  }
+  return out;
+}
+
+// A step the trace must show, in this order, at about this time.
+struct Step {
+  double t;
+  std::string ev, key, value;
+};
+
+class FrontendPath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("fizz_frontend_path_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::vector<Line> play(const std::string& window) {
+    const std::string cmd =
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(FIZZ_BIN_DIR) +
+        "/fizzbench' --headless --seed 5 --window " + window + " --settings '" +
+        (dir_ / "settings.xml").string() + "' --script '" + FIZZ_SOURCE_DIR +
+        "/tests/e2e/frontend_path.script' --trace '" + (dir_ / "trace.jsonl").string() + "' 2>'" +
+        (dir_ / "err.txt").string() + "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    return readTrace(dir_ / "trace.jsonl");
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FrontendPath, RunsFromLaunchToTheInstructionAndBack) {
+  const std::string warning =
+      "Kids should not perform these experiments without adult supervision.mp3";
+  const std::vector<Step> steps = {
+      {0.0, "scene", "name", "SplashScreen"},
+      {2.0, "analytics", "arg", "Fizzbench_HelloWorld"},
+      {2.0, "music", "file", "Screen 1.mp3"},
+      {2.0, "scene", "name", "HelloWorld"},
+      {2.5, "sfx", "file", "fizzbench .mp3"},
+      {3.5, "sfx", "file", "play button.mp3"},
+      {3.5, "particle", "file", "pop.plist"},
+      {3.5, "host", "method", "hideMore"},
+      {4.2, "sfx", "file", warning},
+      {10.2, "host", "method", "showInterstitialAd"},
+      {10.2, "analytics", "arg", "Fizzbench_LevelScreen1"},
+      {10.2, "scene", "name", "LevelScreen1"},
+      {13.317, "sfx", "file", "play button.mp3"},  // page 2
+      {14.217, "sfx", "file", "play button.mp3"},
+      {15.117, "sfx", "file", "play button.mp3"},
+      {16.017, "sfx", "file", "play button.mp3"},  // page 5
+      {16.633, "sfx", "file", "particle.mp3"},
+      {16.633, "sfx", "file", "other button.mp3"},
+      {17.133, "host", "method", "hideMore"},
+      {17.133, "scene", "name", "equipmentscreeen"},
+      {18.133, "sfx", "file", "other button.mp3"},
+      {18.15, "scene", "name", "ConclusionPopup"},
+      {19.65, "input", "kind", "back"},
+      {19.65, "host", "method", "showInterstitialAd"},
+      {19.67, "scene", "name", "LevelScreen1"},
+  };
+
+  const auto trace = play("1024x768");
+  size_t at = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.ev + " " + s.value);
+    while (at < trace.size() && !(trace[at].ev == s.ev && trace[at].str(s.key) == s.value)) ++at;
+    ASSERT_LT(at, trace.size()) << "missing or out of order";
+    EXPECT_NEAR(trace[at].t, s.t, 0.03);
+    ++at;
+  }
+
+  // The warning comes once, and nothing but these screens ran.
+  std::vector<std::string> scenes;
+  int warnings = 0;
+  for (const auto& l : trace) {
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+    warnings += l.ev == "sfx" && l.str("file") == warning;
+  }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
+                                      "equipmentscreeen", "ConclusionPopup", "LevelScreen1"}));
+}
+
+// The same script on the wide screen reaches the same experiment: the
+// layout canvas maps every touch onto the stretched design.
+TEST_F(FrontendPath, WideScreenReachesTheSameEquipment) {
+  const auto trace = play("1136x640");
+  std::vector<std::string> scenes;
+  int pageMoves = 0;
+  for (const auto& l : trace) {
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+    pageMoves += l.ev == "sfx" && l.str("file") == "play button.mp3";
+  }
+  EXPECT_EQ(pageMoves, 5);  // the play press and four swipes
+  ASSERT_GE(scenes.size(), 4u);
+  EXPECT_EQ(
+      std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
+      (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen"}));
+}
+
+}  // namespace
