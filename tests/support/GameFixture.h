@@ -17,6 +17,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/random.h"
+#include "engine/texture.h"
 #include "engine/trace.h"
 #include "engine/user_default.h"
 #include "frame/GameGlobals.h"
@@ -65,6 +66,7 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     engine::Director::getInstance()->reset();
+    engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioEngine::getInstance()->reset();
     engine::setTraceSink(nullptr);
     engine::UserDefault::resetInstance();

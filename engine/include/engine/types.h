@@ -54,8 +54,12 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// Colours have constructors (not just aggregate init) so that the
+// parenthesised form Color3B(255, 0, 0) compiles with every compiler we use.
 struct Color3B {
   uint8_t r = 255, g = 255, b = 255;
+  constexpr Color3B() = default;
+  constexpr Color3B(uint8_t ar, uint8_t ag, uint8_t ab) : r(ar), g(ag), b(ab) {}
   constexpr bool operator==(const Color3B&) const = default;
   static const Color3B WHITE, BLACK, RED, GREEN, BLUE, YELLOW;
 };
@@ -68,11 +72,15 @@ inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
 
 struct Color4B {
   uint8_t r = 255, g = 255, b = 255, a = 255;
+  constexpr Color4B() = default;
+  constexpr Color4B(uint8_t ar, uint8_t ag, uint8_t ab, uint8_t aa) : r(ar), g(ag), b(ab), a(aa) {}
   constexpr bool operator==(const Color4B&) const = default;
 };
 
 struct Color4F {
   float r = 1, g = 1, b = 1, a = 1;
+  constexpr Color4F() = default;
+  constexpr Color4F(float ar, float ag, float ab, float aa) : r(ar), g(ag), b(ab), a(aa) {}
   constexpr bool operator==(const Color4F&) const = default;
 };
 
