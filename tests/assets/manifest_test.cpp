@@ -45,7 +45,9 @@ std::vector<std::string> expectedNames() {
 TEST(Manifest, EveryFileTheCodeNamesIsBuilt) {
   const auto built = builtFiles();
   ASSERT_FALSE(built.empty()) << "nothing built in " << builtDir();
-  for (const auto& [name, where] : namesInCode()) {
+  for (const auto& entry : namesInCode()) {
+    const std::string& name = entry.first;
+    const std::string& where = entry.second;
     if (isPattern(name)) {
       const bool any = std::any_of(built.begin(), built.end(),
                                    [&](const std::string& b) { return fitsPattern(name, b); });
