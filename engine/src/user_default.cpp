@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -225,7 +227,14 @@ void UserDefault::load() {
   if (!fs::exists(path, ec)) return;  // first run
   const uintmax_t size = fs::file_size(path, ec);
   std::optional<std::string> text;
-  if (!ec && size <= kMaxStoreBytes) text = FileUtils::getInstance()->readFile(path);
+  // Read the file where it is, not through the data-file lookup: a relative
+  // settings path must not be taken for a file under the assets folder.
+  if (!ec && size <= kMaxStoreBytes) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in) text = std::move(buf).str();
+  }
   if (text && parseUserDefault(*text, entries_)) return;
 
   // Keep the damaged file for inspection and start from defaults.

@@ -200,3 +200,20 @@ TEST_F(Store, KilledDuringFlushesLeavesOneWholeVersion) {
 }
 
 }  // namespace
+
+// A store named by a relative path is read from where it is, not looked up
+// among the data files (which once set every such file aside as damaged).
+TEST_F(Store, RelativePathIsReadInPlace) {
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  engine::FileUtils::getInstance()->setAssetsRoot("/nonexistent-assets");
+  UserDefault::resetInstance();
+  UserDefault::setFilePath("relative.xml");
+  UserDefault::getInstance()->setIntegerForKey("MyMultiLanguageID", 4);
+  ASSERT_TRUE(UserDefault::getInstance()->flush());
+  UserDefault::resetInstance();
+  UserDefault::setFilePath("relative.xml");
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("MyMultiLanguageID"), 4);
+  EXPECT_EQ(filesInDir(), std::vector<std::string>{"relative.xml"});
+  std::filesystem::current_path(cwd);
+}
