@@ -39,6 +39,7 @@ TEST_F(InstructionPopupTest, TimelineSlidesTextInReadsItAndNavigatesAfterTheInst
     SetUp();
     ConclusionPopup* popup = startPopup(c.experiment);
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<ConclusionPopup> keep(popup);  // outlives its scene once it navigates
     const std::string sound = "StartInstructionSound_" + std::to_string(c.experiment) + ".mp3";
     EXPECT_EQ(popup->getLabel()->getString(), "Hi");
     advance(1.0f);
@@ -59,6 +60,15 @@ TEST_F(InstructionPopupTest, TimelineSlidesTextInReadsItAndNavigatesAfterTheInst
     EXPECT_FALSE(popup->isScheduled(&ConclusionPopup::Navigation));
     TearDown();
   }
+}
+
+TEST_F(InstructionPopupTest, NavigationHidesTheMoreButtonAndStartsTheExperimentAtOnce) {
+  startPopup(1);
+  advance(1 + 9.3f + 0.05f);
+  EXPECT_EQ(runningSceneName(), "Phase1_LazyMagnet");
+  EXPECT_NEAR(timeOf("scene", "name", "Phase1_LazyMagnet"), 10.3, 0.05);
+  EXPECT_NEAR(timeOf("host", "method", "hideMore"), 10.3, 0.05);
+  EXPECT_FALSE(engine::Director::getInstance()->isFading());
 }
 
 TEST_F(InstructionPopupTest, SetUpPlaysTheTableMusicUnderATouchProofPicture) {
