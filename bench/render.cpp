@@ -78,14 +78,21 @@ struct Stage {
     d->mainLoop(Director::kFrameStep);
 
     d->buildDrawList(list);
-    for (const DrawVertex& v : list.vertices()) {
+    // Laid out as the renderer hands them to the software renderer: each
+    // quad's second triangle with corners of its own (see render_sdl.cpp).
+    auto toSdl = [](const DrawVertex& v) {
       SDL_Vertex o;
       o.position = SDL_FPoint{v.pos.x, float(kH) - v.pos.y};
       o.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
       o.tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
-      vertices.push_back(o);
+      return o;
+    };
+    const auto& in = list.vertices();
+    for (size_t q = 0; q + 4 <= in.size(); q += 4) {
+      const int a = int(vertices.size());
+      for (size_t k : {0, 1, 2, 0, 2, 3}) vertices.push_back(toSdl(in[q + k]));
+      for (int k = 0; k < 6; ++k) indices.push_back(a + k);
     }
-    indices = list.indices();
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
     SDL_UpdateTexture(texture, nullptr, tex->pixels().data(), 8 * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

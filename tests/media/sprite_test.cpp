@@ -221,6 +221,25 @@ TEST_F(SpriteTest, BatchesFollowTextureAndBlendChanges) {
   EXPECT_EQ(list.batches()[2].blend, BlendMode::Additive);
 }
 
+TEST_F(SpriteTest, FullWindowPictureIsDrawnWhole) {
+  // Big textured triangles are where software rendering goes wrong; four
+  // coloured quarters show each part of the picture lands in its place.
+  Director::getInstance()->setFrameSize(1024, 768);
+  Director::getInstance()->setDesignResolutionSize(1024, 768, ResolutionPolicy::EXACT_FIT);
+  writePicture("quarters.png", 1024, 768, [](int x, int y) {
+    return x < 512 ? (y < 384 ? kRed : kGreen) : (y < 384 ? kBlue : Color4B{255, 255, 0, 255});
+  });
+  Sprite* s = Sprite::create("quarters.png");
+  s->setAnchorPoint(Vec2(0, 0));
+  scene_->addChild(s);
+  Frame f = captureFrame(1024, 768);
+  EXPECT_EQ(f.at(100, 100), kRed);
+  EXPECT_EQ(f.at(1000, 20), kBlue);
+  EXPECT_EQ(f.at(20, 700), kGreen);
+  EXPECT_EQ(f.at(1000, 740), (Color4B{255, 255, 0, 255}));
+  EXPECT_EQ(f.at(1023, 0), kBlue);
+}
+
 TEST_F(SpriteTest, ScreenshotWritesTheFrameAsPng) {
   add("halves.png", Vec2(50, 50));
   const std::string path = (dir_ / "shot.png").string();

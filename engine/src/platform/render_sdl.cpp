@@ -1,5 +1,8 @@
 #include "platform/render_sdl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/texture.h"
 
@@ -19,32 +22,77 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures)
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// SDL's software renderer draws a textured pair of triangles that forms an
-// axis-aligned rectangle as a plain rectangle copy, and gets the picture's
-// orientation wrong when the quad is turned by a quarter (90 or 270
-// degrees). Such quads are given unshared corners so they go through the
-// triangle path instead.
+// SDL's software renderer (2.26) gets textured quads wrong in two ways:
+// - a pair of triangles sharing two corners that forms an axis-aligned
+//   rectangle is turned into a rectangle copy that mirrors quarter-turned
+//   quads;
+// - a textured triangle much larger than ~800 pixels is sampled from the
+//   wrong place and can read past the picture.
+// So on that renderer every quad gets unshared corners for its second
+// triangle, and large quads are cut into pieces of at most kMaxPiece pixels
+// (exact, since the mapping is affine). Quads wholly outside the target are
+// dropped first, which also keeps parked sprites far off-screen cheap.
+namespace {
+constexpr float kMaxPiece = 256;
+constexpr int kMaxPiecesPerSide = 64;
+}  // namespace
+
 const int* DrawListRenderer::indicesForBatch(const DrawList& list, const DrawBatch& b) {
   const int* src = list.indices().data() + b.firstIndex;
   if (!software_ || !b.texture) return src;
-  bool copied = false;
+  scratchIndices_.clear();
   for (uint32_t i = 0; i + 6 <= b.indexCount; i += 6) {
-    const SDL_Vertex& v0 = scratch_[size_t(src[i])];
-    const SDL_Vertex& v1 = scratch_[size_t(src[i + 1])];
-    const bool quarterTurn = v0.position.x == v1.position.x && v0.position.y != v1.position.y;
-    if (!quarterTurn) continue;
-    if (!copied) {
-      scratchIndices_.assign(src, src + b.indexCount);
-      copied = true;
+    const SDL_Vertex c0 = scratch_[size_t(src[i])], c1 = scratch_[size_t(src[i + 1])],
+                     c2 = scratch_[size_t(src[i + 2])], c3 = scratch_[size_t(src[i + 5])];
+    const float xs[4] = {c0.position.x, c1.position.x, c2.position.x, c3.position.x};
+    const float ys[4] = {c0.position.y, c1.position.y, c2.position.y, c3.position.y};
+    if (*std::max_element(xs, xs + 4) < 0 || *std::min_element(xs, xs + 4) > float(targetW_) ||
+        *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > float(targetH_))
+      continue;
+    auto length = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+      return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
+    };
+    auto pieces = [](float len) {
+      return std::clamp(int(std::ceil(len / kMaxPiece)), 1, kMaxPiecesPerSide);
+    };
+    // Only parallelograms (every sprite and particle) are cut; other quads,
+    // such as the wedges of a radial progress bar, go as their two triangles.
+    const bool parallelogram =
+        std::fabs(c2.position.x - (c1.position.x + c3.position.x - c0.position.x)) < 0.5f &&
+        std::fabs(c2.position.y - (c1.position.y + c3.position.y - c0.position.y)) < 0.5f;
+    if (!parallelogram) {
+      const int a = int(scratch_.size());
+      for (const SDL_Vertex& v : {c0, c1, c2, c0, c2, c3}) scratch_.push_back(v);
+      for (int k = 0; k < 6; ++k) scratchIndices_.push_back(a + k);
+      continue;
     }
-    const int a = int(scratch_.size());
-    const SDL_Vertex c0 = v0, c2 = scratch_[size_t(src[i + 2])];
-    scratch_.push_back(c0);
-    scratch_.push_back(c2);
-    scratchIndices_[i + 3] = a;
-    scratchIndices_[i + 4] = a + 1;
+    const int nx = pieces(length(c0, c1)), ny = pieces(length(c0, c3));
+    // Corner (s, t) of the quad, s along bottom-left to bottom-right and t
+    // along bottom-left to top-left.
+    auto at = [&](float s, float t) {
+      SDL_Vertex v = c0;
+      v.position.x =
+          c0.position.x + (c1.position.x - c0.position.x) * s + (c3.position.x - c0.position.x) * t;
+      v.position.y =
+          c0.position.y + (c1.position.y - c0.position.y) * s + (c3.position.y - c0.position.y) * t;
+      v.tex_coord.x = c0.tex_coord.x + (c1.tex_coord.x - c0.tex_coord.x) * s +
+                      (c3.tex_coord.x - c0.tex_coord.x) * t;
+      v.tex_coord.y = c0.tex_coord.y + (c1.tex_coord.y - c0.tex_coord.y) * s +
+                      (c3.tex_coord.y - c0.tex_coord.y) * t;
+      return v;
+    };
+    for (int py = 0; py < ny; ++py) {
+      for (int px = 0; px < nx; ++px) {
+        const float s0 = float(px) / nx, s1 = float(px + 1) / nx;
+        const float t0 = float(py) / ny, t1 = float(py + 1) / ny;
+        const int a = int(scratch_.size());
+        const SDL_Vertex bl = at(s0, t0), br = at(s1, t0), tr = at(s1, t1), tl = at(s0, t1);
+        for (const SDL_Vertex& v : {bl, br, tr, bl, tr, tl}) scratch_.push_back(v);
+        for (int k = 0; k < 6; ++k) scratchIndices_.push_back(a + k);
+      }
+    }
   }
-  return copied ? scratchIndices_.data() : src;
+  return scratchIndices_.data();
 }
 
 DrawListRenderer::~DrawListRenderer() {
@@ -87,11 +135,13 @@ void DrawListRenderer::evictStale() {
 
 void DrawListRenderer::render(const DrawList& list, const Size& design, const Rect& view) {
   ++frame_;
+  SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   const auto& in = list.vertices();
   if (!in.empty() && design.width > 0 && design.height > 0) {
     const float sx = view.size.width / design.width;
     const float sy = view.size.height / design.height;
     const float ox = view.origin.x, oy = view.origin.y + design.height * sy;
+    scratch_.reserve(in.size() * 2 + 64);  // room for unshared corners and pieces
     scratch_.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
       const DrawVertex& v = in[i];
@@ -115,8 +165,10 @@ void DrawListRenderer::render(const DrawList& list, const Size& design, const Re
         SDL_SetRenderDrawBlendMode(renderer_, mode);
       }
       const int* indices = indicesForBatch(list, b);
-      SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices,
-                         int(b.indexCount));
+      const int count =
+          indices == scratchIndices_.data() ? int(scratchIndices_.size()) : int(b.indexCount);
+      if (count == 0) continue;
+      SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices, count);
     }
   }
   if (frame_ % 60 == 0) evictStale();

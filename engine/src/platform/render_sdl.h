@@ -37,6 +37,7 @@ class DrawListRenderer {
   SDL_Renderer* renderer_;
   bool smooth_;
   bool software_ = false;
+  int targetW_ = 0, targetH_ = 0;
   uint64_t frame_ = 0;
   std::unordered_map<uint64_t, Resident> textures_;
   std::vector<SDL_Vertex> scratch_;
