@@ -1,0 +1,136 @@
+// Plays experiment 1 the way a child would, with the built program and real
+// drags from the drawers, and checks its trace: the screens in order, every
+// instruction and message read in order, the final burst's music, the
+// conclusion read as music and the level screen coming back on its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Line {
+  double t = 0;
+  std::string ev, json;
+  std::string str(const std::string& key) const {
+    std::smatch m;
+    const std::regex re("\"" + key + "\":\"([^\"]*)\"");
+    return std::regex_search(json, m, re) ? m[1].str() : "";
+  }
+};
+
+std::vector<Line> readTrace(const fs::path& p) {
+  std::vector<Line> out;
+  std::ifstream in(p);
+  const std::regex head(R"(^\{"t":([0-9.]+),"ev":"([a-z_]+)\")");
+  for (std::string l; std::getline(in, l);) {
+    std::smatch m;
+    if (std::regex_search(l, m, head)) out.push_back({std::stod(m[1].str()), m[2].str(), l});
+  }
+  return out;
+}
+
+class MagnetPlaythrough : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("fizz_exp1_playthrough_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // Screenshots land beside a copy of the script, not in the source tree.
+    fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp1_playthrough.script",
+                  dir_ / "exp1_playthrough.script");
+    const std::string cmd =
+        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(FIZZ_BIN_DIR) +
+        "/fizzbench' --headless --seed 1 " + "--settings '" + (dir_ / "settings.xml").string() +
+        "' --script '" + (dir_ / "exp1_playthrough.script").string() + "' --trace '" +
+        (dir_ / "trace.jsonl").string() + "' 2>'" + (dir_ / "err.txt").string() + "'";
+    status_ = std::system(cmd.c_str());
+    trace_ = readTrace(dir_ / "trace.jsonl");
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  // Time of the first event of kind `ev` with `key` = `value`; -1 if none.
+  static double timeOf(const std::string& ev, const std::string& key, const std::string& value) {
+    for (const Line& l : trace_)
+      if (l.ev == ev && l.str(key) == value) return l.t;
+    return -1;
+  }
+
+  static inline fs::path dir_;
+  static inline int status_ = -1;
+  static inline std::vector<Line> trace_;
+};
+
+TEST_F(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
+  EXPECT_TRUE(WIFEXITED(status_) && WEXITSTATUS(status_) == 0);
+  std::vector<std::string> scenes;
+  for (const Line& l : trace_)
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
+                                              "equipmentscreeen", "ConclusionPopup",
+                                              "Phase1_LazyMagnet", "LevelScreen1"}));
+}
+
+TEST_F(MagnetPlaythrough, EveryInstructionAndMessageIsReadInOrder) {
+  const std::vector<std::string> narrations = {
+      "lets learn something new about science.mp3",
+      "take a PVC pipe .mp3",
+      "take an alluminium pipe .mp3",
+      "take a copper pipe .mp3",
+      "take 3 bowls and place them under each pipe .mp3",
+      "take 3 magnet pieces .mp3",
+      "drop down the 1st magnet from the PVC pipe.mp3",
+      "magnetConclusion1.mp3",
+      "now drop down the magnet from the alluminium pipe .mp3",
+      "magnetConclusion2.mp3",
+      "now drop down the magnet from the copper pipe .mp3",
+      "magnetConclusion3.mp3",
+  };
+  std::vector<std::string> heard;
+  for (const Line& l : trace_) {
+    const std::string f = l.str("file");
+    for (const std::string& n : narrations)
+      if (l.ev == "sfx" && f == n) heard.push_back(f);
+  }
+  EXPECT_EQ(heard, narrations);
+
+  // The experiment opens with its welcome 0.5 s in and the first pipe 3.5 s in.
+  const double start = timeOf("scene", "name", "Phase1_LazyMagnet");
+  ASSERT_GT(start, 0);
+  EXPECT_NEAR(timeOf("sfx", "file", narrations[0]) - start, 0.5, 0.03);
+  EXPECT_NEAR(timeOf("sfx", "file", narrations[1]) - start, 3.5, 0.03);
+  // Each magnet lands once in its bowl.
+  int landings = 0;
+  for (const Line& l : trace_)
+    landings += l.ev == "sfx" && l.str("file") == "MAGNET FALL IN BOWL CHAnGES.mp3";
+  EXPECT_EQ(landings, 3);
+}
+
+TEST_F(MagnetPlaythrough, TheFinalBurstLeadsToTheConclusionAndBackToTheLevelScreen) {
+  // The last message is read 2 s after its panel opens; the panel stays
+  // 9.5 s and the final burst follows 5 s after it closes.
+  const double lastMessage = timeOf("sfx", "file", "magnetConclusion3.mp3");
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  ASSERT_GT(lastMessage, 0);
+  EXPECT_NEAR(burst - lastMessage, 7.5 + 5, 0.05);
+  EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), burst, 0.001);
+
+  // A second later the conclusion opens; it is read 1.8 s after it starts,
+  // stays 24.03 s and the level screen comes 3 s after that.
+  const double reading = timeOf("music", "file", "ConclusionSound_1.mp3");
+  EXPECT_NEAR(reading - burst, 1 + 1.8, 0.05);
+  double back = -1;
+  for (const Line& l : trace_)
+    if (l.ev == "scene" && l.str("name") == "LevelScreen1" && l.t > burst) back = l.t;
+  EXPECT_NEAR(back - burst, 1 + 24.03 + 3, 0.05);
+}
+
+}  // namespace
