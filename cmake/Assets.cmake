@@ -16,3 +16,12 @@ add_custom_target(fizz_assets ALL
   COMMENT "Building the game's data files into ${FIZZ_ASSETS_DIR}"
   USES_TERMINAL
   VERBATIM)
+
+# `cmake --build --preset default --target contact_sheet` writes one PNG of
+# every picture with its name, to look at the art as a whole.
+add_custom_target(contact_sheet
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/contact_sheet.py
+          ${FIZZ_ASSETS_DIR} ${CMAKE_BINARY_DIR}/contact_sheet.png
+  DEPENDS fizz_assets
+  COMMENT "Writing ${CMAKE_BINARY_DIR}/contact_sheet.png"
+  VERBATIM)
