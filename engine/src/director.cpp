@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/layer.h"
+#include "engine/texture.h"
 #include "engine/trace.h"
 
 namespace engine {
@@ -103,16 +104,23 @@ void Director::mainLoop(float dt) {
   }
   // A replacement asked for during this frame (or its input) takes effect
   // once the frame's updates are done, before it is drawn.
-  if (next_) setNextScene();
+  bool sceneLeft = false;
+  if (next_) {
+    setNextScene();
+    sceneLeft = !fadingOut_;
+  }
   if (fadingOut_ || activeFade_ > 0) {
     fadeElapsed_ += dt;
     if (fadeElapsed_ >= activeFade_) {
       if (fadingOut_) fadingOut_->release();
       fadingOut_ = nullptr;
       activeFade_ = 0;
+      sceneLeft = true;
     }
   }
   AutoreleasePool::instance().drain();
+  // Pictures only the old scene showed are not kept for ever.
+  if (sceneLeft) TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void Director::advance(float seconds) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 #include "engine/trace.h"
 
 using namespace engine;
@@ -88,4 +90,20 @@ TEST_F(DirectorTest, BackKeyReachesEveryEnabledRunningLayer) {
   log.clear();
   dir()->dispatchBackKey();
   EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(DirectorTest, PicturesOfALeftSceneAreDroppedAndSharedOnesKept) {
+  auto* cache = TextureCache::getInstance();
+  cache->removeAllTextures();
+  scene->addChild(Sprite::create("only-on-the-old-screen.png"));
+  scene->addChild(Sprite::create("on-both-screens.png"));
+  EXPECT_EQ(cache->count(), 2u);
+  auto* next = Scene::create();
+  next->addChild(Sprite::create("on-both-screens.png"));
+  dir()->replaceScene(next);
+  step(0.1f);
+  EXPECT_EQ(cache->count(), 1u);
+  EXPECT_NE(cache->textureForKey("on-both-screens.png"), nullptr);
+  dir()->reset();
+  cache->removeAllTextures();
 }
