@@ -161,11 +161,21 @@ class WindowPlatform : public Platform {
             out.push_back(ev);
             break;
           }
+          // Minimised or out of focus, the game is in the background, as an
+          // app is when another takes the screen; each change is told once.
           case SDL_WINDOWEVENT_MINIMIZED:
-            out.push_back(event(PlatformEvent::Kind::Background));
+            minimized_ = true;
+            setBackground(true, out);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            setBackground(true, out);
             break;
           case SDL_WINDOWEVENT_RESTORED:
-            out.push_back(event(PlatformEvent::Kind::Foreground));
+            minimized_ = false;
+            setBackground(false, out);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!minimized_) setBackground(false, out);
             break;
           default:
             break;
@@ -176,6 +186,15 @@ class WindowPlatform : public Platform {
     }
   }
 
+  void setBackground(bool background, std::vector<PlatformEvent>& out) {
+    if (background == background_) return;
+    background_ = background;
+    out.push_back(
+        event(background ? PlatformEvent::Kind::Background : PlatformEvent::Kind::Foreground));
+  }
+
+  bool background_ = false;
+  bool minimized_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;
