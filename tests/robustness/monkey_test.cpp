@@ -1,0 +1,143 @@
+// Storms of random input from launch, one per seed, then the same game is
+// asked to behave: after 15 s of quiet the screen on show must answer its
+// proper touch, and the child's normal road from the title must still lead
+// to the level screen and into the magnet experiment.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "MonkeyPlayer.h"
+#include "RobustFixture.h"
+#include "frame/AndroidJNI.h"
+#include "frame/GameGlobals.h"
+
+namespace {
+
+class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  MonkeyPlayer::Hands hands() {
+    MonkeyPlayer::Hands h;
+    h.frame = [this] { checkedFrame(); };
+    h.down = [this](float x, float y, int id) { touchDown(x, y, id); };
+    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
+    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
+    h.back = [this] { back(); };
+    h.background = [this] { app_.applicationDidEnterBackground(); };
+    h.foreground = [this] { app_.applicationWillEnterForeground(); };
+    h.host = [](int which, const std::string& arg) {
+      if (which == 0)
+        AndroidJNI::isAdColonyAdAvailable();
+      else if (which == 1)
+        AndroidJNI::AdColonyVideoShown();
+      else
+        AndroidJNI::ScaleMyView(arg);
+    };
+    h.screen = [this] { return runningSceneName(); };
+    return h;
+  }
+
+  void checkedFrame() {
+    frame();
+    const std::string name = runningSceneName();
+    if (!isKnownScreen(name) && badScreen_.empty()) {
+      std::ostringstream s;
+      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
+      badScreen_ = s.str();
+    }
+    visited_.insert(name);
+  }
+
+  void quiet(float seconds) {
+    for (int i = static_cast<int>(seconds / engine::Director::kFrameStep); i > 0; --i)
+      checkedFrame();
+  }
+
+  // The screen on show answers the touch (or key) it is there for.
+  void expectScreenAnswers() {
+    const std::string s = runningSceneName();
+    SCOPED_TRACE("screen " + s);
+    if (s == "HelloWorld") {
+      tap(514, 204);
+      EXPECT_TRUE(waitForScene("LevelScreen1", 10));
+    } else if (s == "LevelScreen1") {
+      tap(512, 400);
+      EXPECT_TRUE(waitForScene("equipmentscreeen", 3));
+    } else if (s == "equipmentscreeen") {
+      tap(950, 685);
+      EXPECT_TRUE(waitForScene("ConclusionPopup", 3));
+    } else if (s == "ConclusionPopup") {
+      back();
+      EXPECT_TRUE(waitForScene("LevelScreen1", 3));
+    } else if (s == "Phase1_LazyMagnet") {
+      expectMagnetAnswers();
+    } else {
+      ADD_FAILURE() << "no check for this screen";
+    }
+  }
+
+  // The magnet experiment is waiting for one of its tools, or it is over and
+  // its conclusion leads back to the level screen by itself.
+  void expectMagnetAnswers() {
+    static const float drags[][4] = {
+        {138, 515, 322, 390}, {138, 320, 505, 390}, {138, 130, 690, 390},
+        {880, 525, 320, 150}, {880, 330, 505, 150}, {880, 140, 688, 150},
+        {138, 528, 322, 535}, {138, 334, 502, 535}, {138, 144, 681, 535}};
+    const size_t before = countSfx("tap button.mp3");
+    for (const auto& d : drags) {
+      drag(d[0], d[1], d[2], d[3], 0.5f);
+      if (countSfx("tap button.mp3") > before) return;
+      if (runningSceneName() != "Phase1_LazyMagnet") break;
+    }
+    EXPECT_TRUE(waitForScene("LevelScreen1", 45)) << "no tool could be taken and nothing moves on";
+  }
+
+  // Back keys lead from any screen to the title; then play, the first page
+  // of the strip, the magnet experiment.
+  void expectNormalRoadStillWorks() {
+    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
+      back();
+      advance(1.5f);
+    }
+    ASSERT_EQ(runningSceneName(), "HelloWorld");
+    advance(3);
+    tap(514, 204);
+    ASSERT_TRUE(waitForScene("LevelScreen1", 10));
+    advance(2.5f);
+    for (int i = 0; i < 11; ++i) {
+      drag(300, 400, 700, 400, 0.3f);
+      advance(0.6f);
+    }
+    tap(512, 400);
+    ASSERT_TRUE(waitForScene("equipmentscreeen", 3));
+    EXPECT_EQ(RunningView, 1);
+    tap(950, 685);
+    ASSERT_TRUE(waitForScene("ConclusionPopup", 3));
+    EXPECT_TRUE(waitForScene("Phase1_LazyMagnet", 15));
+  }
+
+  std::string badScreen_;
+  std::set<std::string> visited_;
+};
+
+TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
+  engine::seedRandom(GetParam());
+  launch();
+  MonkeyPlayer monkey(GetParam(), hands());
+  monkey.play(150);
+  monkey.liftAll();
+  if (engine::Director::getInstance()->isPaused()) app_.applicationWillEnterForeground();
+  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+
+  quiet(15);
+  expectScreenAnswers();
+  expectNormalRoadStillWorks();
+
+  std::string seen;
+  for (const auto& s : visited_) seen += s + " ";
+  RecordProperty("screens", seen);
+  std::cout << "seed " << GetParam() << " visited: " << seen << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 7, 42, 2024, 31337));
+
+}  // namespace
