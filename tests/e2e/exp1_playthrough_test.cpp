@@ -3,40 +3,17 @@
 // instruction and message read in order, the final burst's music, the
 // conclusion read as music and the level screen coming back on its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "e2e_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Line {
-  double t = 0;
-  std::string ev, json;
-  std::string str(const std::string& key) const {
-    std::smatch m;
-    const std::regex re("\"" + key + "\":\"([^\"]*)\"");
-    return std::regex_search(json, m, re) ? m[1].str() : "";
-  }
-};
-
-std::vector<Line> readTrace(const fs::path& p) {
-  std::vector<Line> out;
-  std::ifstream in(p);
-  const std::regex head(R"(^\{"t":([0-9.]+),"ev":"([a-z_]+)\")");
-  for (std::string l; std::getline(in, l);) {
-    std::smatch m;
-    if (std::regex_search(l, m, head)) out.push_back({std::stod(m[1].str()), m[2].str(), l});
-  }
-  return out;
-}
+using e2e::Line;
 
 class MagnetPlaythrough : public ::testing::Test {
  protected:
@@ -47,13 +24,9 @@ class MagnetPlaythrough : public ::testing::Test {
     // Screenshots land beside a copy of the script, not in the source tree.
     fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp1_playthrough.script",
                   dir_ / "exp1_playthrough.script");
-    const std::string cmd =
-        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(FIZZ_BIN_DIR) +
-        "/fizzbench' --headless --seed 1 " + "--settings '" + (dir_ / "settings.xml").string() +
-        "' --script '" + (dir_ / "exp1_playthrough.script").string() + "' --trace '" +
-        (dir_ / "trace.jsonl").string() + "' 2>'" + (dir_ / "err.txt").string() + "'";
-    status_ = std::system(cmd.c_str());
-    trace_ = readTrace(dir_ / "trace.jsonl");
+    ok_ = e2e::runFizzbench(
+        dir_, "--seed 1 --script '" + (dir_ / "exp1_playthrough.script").string() + "'");
+    trace_ = e2e::readTrace(dir_ / "trace.jsonl");
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -65,12 +38,12 @@ class MagnetPlaythrough : public ::testing::Test {
   }
 
   static inline fs::path dir_;
-  static inline int status_ = -1;
+  static inline bool ok_ = false;
   static inline std::vector<Line> trace_;
 };
 
 TEST_F(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
-  EXPECT_TRUE(WIFEXITED(status_) && WEXITSTATUS(status_) == 0);
+  EXPECT_TRUE(ok_);
   std::vector<std::string> scenes;
   for (const Line& l : trace_)
     if (l.ev == "scene") scenes.push_back(l.str("name"));

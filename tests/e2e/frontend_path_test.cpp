@@ -2,42 +2,17 @@
 // launch, title, the warning, the level screen, four swipes to experiment 5,
 // its equipment, the instruction popup and the back key.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "e2e_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Line {
-  double t = 0;
-  std::string ev, json;
-  // The value of a string field, or "".
-  std::string str(const std::string& key) const {
-    std::smatch m;
-    const std::regex re("\"" + key + "\":\"([^\"]*)\"");
-    return std::regex_search(json, m, re) ? m[1].str() : "";
-  }
-};
-
-std::vector<Line> readTrace(const fs::path& p) {
-  std::vector<Line> out;
-  std::ifstream in(p);
-  const std::regex head(R"(^\{"t":([0-9.]+),"ev":"([a-z_]+)\")");
-  for (std::string l; std::getline(in, l);) {
-    std::smatch m;
-    if (!std::regex_search(l, m, head)) continue;
-    out.push_back({std::stod(m[1].str()), m[2].str(), l});
-  }
-  return out;
-}
+using e2e::Line;
 
 // A step the trace must show, in this order, at about this time.
 struct Step {
@@ -55,15 +30,9 @@ class FrontendPath : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<Line> play(const std::string& window) {
-    const std::string cmd =
-        "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(FIZZ_BIN_DIR) +
-        "/fizzbench' --headless --seed 5 --window " + window + " --settings '" +
-        (dir_ / "settings.xml").string() + "' --script '" + FIZZ_SOURCE_DIR +
-        "/tests/e2e/frontend_path.script' --trace '" + (dir_ / "trace.jsonl").string() + "' 2>'" +
-        (dir_ / "err.txt").string() + "'";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
-    return readTrace(dir_ / "trace.jsonl");
+    EXPECT_TRUE(e2e::runFizzbench(dir_, "--seed 5 --window " + window + " --script '" +
+                                            FIZZ_SOURCE_DIR + "/tests/e2e/frontend_path.script'"));
+    return e2e::readTrace(dir_ / "trace.jsonl");
   }
 
   fs::path dir_;
