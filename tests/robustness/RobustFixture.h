@@ -7,26 +7,68 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DesktopHost.h"
 #include "GameFixture.h"
 #include "engine/director.h"
 #include "engine/host_bridge.h"
 #include "engine/layer.h"
+#include "engine/log.h"
 #include "frame/AppDelegate.h"
 
 class RobustFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    // The host's request log would drown the test output.
+    savedLogLevel_ = engine::logLevel();
+    engine::setLogLevel(engine::LogLevel::Warn);
     engine::setHostBridge(std::make_shared<DesktopHost>());
   }
   void TearDown() override {
     GameFixture::TearDown();
     engine::setHostBridge(nullptr);
+    engine::setLogLevel(savedLogLevel_);
   }
 
   void launch() { app_.applicationDidFinishLaunching(); }
+
+  // A child's whole road through the magnet experiment from launch: title,
+  // warning, level screen, equipment, instruction, every tool from its
+  // drawer, the three drops, the conclusion and back to the level screen.
+  void playMagnetRoad() {
+    launch();
+    advance(3.5f);
+    tap(514, 204);
+    advance(9.5f);
+    tap(512, 400);
+    advance(1.5f);
+    tap(950, 685);
+    advance(14);
+    drag(138, 515, 322, 390, 0.8f);
+    advance(2);
+    drag(138, 320, 505, 390, 0.8f);
+    advance(2);
+    drag(138, 130, 690, 390, 0.8f);
+    advance(2);
+    drag(880, 525, 320, 150, 0.8f);
+    advance(1);
+    drag(880, 330, 505, 150, 0.8f);
+    advance(1);
+    drag(880, 140, 688, 150, 0.8f);
+    advance(3.5f);
+    drag(138, 528, 322, 535, 0.6f);
+    advance(13.5f);
+    drag(138, 334, 502, 535, 0.6f);
+    advance(16.5f);
+    drag(138, 144, 681, 535, 0.6f);
+    advance(55);
+  }
+  static std::vector<std::string> magnetRoadScenes() {
+    return {"SplashScreen",    "HelloWorld",        "LevelScreen1", "equipmentscreeen",
+            "ConclusionPopup", "Phase1_LazyMagnet", "LevelScreen1"};
+  }
 
   // Every screen the game may show: the front end, the popup scene and the
   // twelve experiments.
@@ -80,4 +122,5 @@ class RobustFixture : public GameFixture {
   }
 
   AppDelegate app_;
+  engine::LogLevel savedLogLevel_ = engine::LogLevel::Info;
 };
