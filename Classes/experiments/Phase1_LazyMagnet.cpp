@@ -39,102 +39,23 @@ constexpr int kPipe1 = Phase1_LazyMagnet::kPipe1, kPipe2 = Phase1_LazyMagnet::kP
               kPipe3 = Phase1_LazyMagnet::kPipe3, kBowl = Phase1_LazyMagnet::kBowl,
               kMagnet = Phase1_LazyMagnet::kMagnet;
 
+// clang-format off
 const std::array<Tool, Phase1_LazyMagnet::kToolCount> kTools = {{
+    // icon                 in hand               front                        back                       place       slot start       target      return      flag
     // PVC, aluminium and copper pipe, from the left drawers
-    {"phase1OnPanel1.png",
-     "phase1OnHand1.png",
-     "phase1MovePVC_front1.png",
-     "phase1MovePVC_bac1.png",
-     {323, 406},
-     1,
-     {30, 515},
-     {138, 515},
-     {138, 515},
-     kPipe1},
-    {"phase1OnPanel2.png",
-     "phase1OnHand2.png",
-     "phase1MovePVC_front2.png",
-     "phase1MovePVC_bac2.png",
-     {501, 406},
-     2,
-     {30, 320},
-     {138, 320},
-     {138, 310},
-     kPipe2},
-    {"phase1OnPanel3.png",
-     "phase1OnHand3.png",
-     "phase1MovePVC_front3.png",
-     "phase1MovePVC_bac3.png",
-     {681, 406},
-     3,
-     {30, 130},
-     {138, 130},
-     {128, 132},
-     kPipe3},
+    {"phase1OnPanel1.png", "phase1OnHand1.png", "phase1MovePVC_front1.png", "phase1MovePVC_bac1.png", {323, 406}, 1, {30, 515},  {138, 515}, {138, 515}, kPipe1},
+    {"phase1OnPanel2.png", "phase1OnHand2.png", "phase1MovePVC_front2.png", "phase1MovePVC_bac2.png", {501, 406}, 2, {30, 320},  {138, 320}, {138, 310}, kPipe2},
+    {"phase1OnPanel3.png", "phase1OnHand3.png", "phase1MovePVC_front3.png", "phase1MovePVC_bac3.png", {681, 406}, 3, {30, 130},  {138, 130}, {128, 132}, kPipe3},
     // a bowl under each pipe, from the right drawers
-    {"phase1OnPanel4.png",
-     "phase1OnHand4.png",
-     "phase1MovePVC_front4.png",
-     "phase1MovePVC_bac4.png",
-     {321, 150},
-     6,
-     {980, 525},
-     {880, 525},
-     {891, 529},
-     kBowl},
-    {"phase1OnPanel4.png",
-     "phase1OnHand4.png",
-     "phase1MovePVC_front4.png",
-     "phase1MovePVC_bac4.png",
-     {505, 150},
-     7,
-     {980, 330},
-     {880, 330},
-     {896, 325},
-     kBowl},
-    {"phase1OnPanel4.png",
-     "phase1OnHand4.png",
-     "phase1MovePVC_front4.png",
-     "phase1MovePVC_bac4.png",
-     {685, 150},
-     8,
-     {980, 140},
-     {880, 140},
-     {891, 140},
-     kBowl},
-    // a magnet for each pipe, from the left drawers again; its front image
-    // is the magnet that falls
-    {"phase1OnPanel5.png",
-     "phase1OnHand5.png",
-     "phase1MovePVC_front5.png",
-     "phase1MovePVC_bac5.png",
-     {0, 0},
-     1,
-     {30, 528},
-     {138, 528},
-     {121, 513},
-     kMagnet},
-    {"phase1OnPanel5.png",
-     "phase1OnHand5.png",
-     "phase1MovePVC_front5.png",
-     "phase1MovePVC_bac5.png",
-     {0, 0},
-     2,
-     {30, 334},
-     {138, 334},
-     {118, 327},
-     kMagnet},
-    {"phase1OnPanel5.png",
-     "phase1OnHand5.png",
-     "phase1MovePVC_front5.png",
-     "phase1MovePVC_bac5.png",
-     {0, 0},
-     3,
-     {30, 144},
-     {138, 144},
-     {120, 131},
-     kMagnet},
+    {"phase1OnPanel4.png", "phase1OnHand4.png", "phase1MovePVC_front4.png", "phase1MovePVC_bac4.png", {321, 150}, 6, {980, 525}, {880, 525}, {891, 529}, kBowl},
+    {"phase1OnPanel4.png", "phase1OnHand4.png", "phase1MovePVC_front4.png", "phase1MovePVC_bac4.png", {505, 150}, 7, {980, 330}, {880, 330}, {896, 325}, kBowl},
+    {"phase1OnPanel4.png", "phase1OnHand4.png", "phase1MovePVC_front4.png", "phase1MovePVC_bac4.png", {685, 150}, 8, {980, 140}, {880, 140}, {891, 140}, kBowl},
+    // a magnet for each pipe, from the left drawers again; its front image is the magnet that falls
+    {"phase1OnPanel5.png", "phase1OnHand5.png", "phase1MovePVC_front5.png", "phase1MovePVC_bac5.png", {0, 0},     1, {30, 528},  {138, 528}, {121, 513}, kMagnet},
+    {"phase1OnPanel5.png", "phase1OnHand5.png", "phase1MovePVC_front5.png", "phase1MovePVC_bac5.png", {0, 0},     2, {30, 334},  {138, 334}, {118, 327}, kMagnet},
+    {"phase1OnPanel5.png", "phase1OnHand5.png", "phase1MovePVC_front5.png", "phase1MovePVC_bac5.png", {0, 0},     3, {30, 144},  {138, 144}, {120, 131}, kMagnet},
 }};
+// clang-format on
 
 constexpr int kFirstBowl = 3, kLastBowl = 5, kFirstMagnet = 6, kLastMagnet = 8;
 
@@ -190,26 +111,14 @@ struct Drop {
 
 constexpr float kTipTime = 0.2f, kTipAngle = -85;
 
+// clang-format off
 const std::array<Drop, 3> kDrops = {{
-    // PVC: straight through
-    {{{{{322, 633}, 0.5f}, {{322, 190}, 1}, {{}, 0}}}, {322, 145}, 1.7f, {327, 147}, 3.3f, 3, 13},
-    // aluminium: slower
-    {{{{{502, 633}, 0.5f}, {{502, 546}, 0.3f}, {{502, 190}, 4}}},
-     {502, 145},
-     4.7f,
-     {511, 147},
-     5.3f,
-     6,
-     16},
-    // copper: very slow
-    {{{{{681, 633}, 0.5f}, {{681, 546}, 0.3f}, {{681, 190}, 6}}},
-     {681, 145},
-     6.7f,
-     {690, 147},
-     7.3f,
-     8,
-     0},
+    //  fall legs: up to the mouth, (slow-down), through the pipe       landing     noise  burst       at    panel next cue
+    {{{{{322, 633}, 0.5f}, {{322, 190}, 1},    {{}, 0}}},             {322, 145}, 1.7f, {327, 147}, 3.3f, 3, 13},  // PVC: straight through
+    {{{{{502, 633}, 0.5f}, {{502, 546}, 0.3f}, {{502, 190}, 4}}},     {502, 145}, 4.7f, {511, 147}, 5.3f, 6, 16},  // aluminium: slower
+    {{{{{681, 633}, 0.5f}, {{681, 546}, 0.3f}, {{681, 190}, 6}}},     {681, 145}, 6.7f, {690, 147}, 7.3f, 8, 0},   // copper: very slow
 }};
+// clang-format on
 
 // ------------------------------------------------------------------ message panels
 // Shown after each drop, by the step counter the drop left (8, 9, 10).
