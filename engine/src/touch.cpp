@@ -28,13 +28,14 @@ void TouchDispatcher::insert(Handler h) {
   if (find(h.key)) removeDelegate(h.key);
   h.order = nextOrder_++;
   auto* nh = new Handler(std::move(h));
-  // Targeted handlers come first (by priority, then registration), then
-  // standard ones likewise.
+  // Targeted handlers come first, then standard ones; each by priority, and
+  // among equal priorities the newest first, as phone engines do, so a
+  // popup opened over a screen hears a touch before the screen does.
   auto before = [](const Handler* a, const Handler* b) {
     const bool at = a->targeted != nullptr, bt = b->targeted != nullptr;
     if (at != bt) return at;
     if (a->priority != b->priority) return a->priority < b->priority;
-    return a->order < b->order;
+    return a->order > b->order;
   };
   handlers_.insert(std::upper_bound(handlers_.begin(), handlers_.end(), nh, before), nh);
 }

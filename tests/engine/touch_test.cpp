@@ -71,13 +71,21 @@ TEST_F(TouchTest, AnUnclaimedTouchReachesStandardLayers) {
 }
 
 TEST_F(TouchTest, HandlersRemovedDuringDispatchAreSafe) {
-  Recorder* first = add("first", false, 0, false, false);
-  first->removeSelf = true;
-  add("second", false, 0, false, false);
+  add("below", false, 0, false, false);
+  Recorder* above = add("above", false, 0, false, false);
+  above->removeSelf = true;  // the newest is asked first, and leaves at once
   down();
   up();
   EXPECT_EQ(log,
-            (std::vector<std::string>{"first:touches1", "second:touches1", "second:touchesEnded"}));
+            (std::vector<std::string>{"above:touches1", "below:touches1", "below:touchesEnded"}));
+}
+
+TEST_F(TouchTest, AmongEqualPrioritiesTheNewestIsAskedFirst) {
+  add("screen menu", true, -128, true, true);
+  add("popup menu", true, -128, true, true);  // opened over the screen
+  down();
+  up();
+  EXPECT_EQ(log, (std::vector<std::string>{"popup menu:began", "popup menu:ended"}));
 }
 
 TEST_F(TouchTest, DisabledLayersAndStrayEventsGetNothing) {
