@@ -78,7 +78,8 @@ void MonkeyPlayer::guided() {
   if (s == "HelloWorld") {
     tap(514, 204);
   } else if (s == "LevelScreen1") {
-    const int r = pick(0, 3);
+    // Mostly towards the first page, where the magnet experiment is.
+    const int r = pick(0, 4);
     if (r < 2)
       tap(512, 400);
     else if (r == 2)
@@ -88,7 +89,8 @@ void MonkeyPlayer::guided() {
   } else if (s == "equipmentscreeen") {
     tap(950, 685);
   } else if (s == "Phase1_LazyMagnet") {
-    const Drag& d = kMagnetDrags[pick(0, kMagnetDrags.size() - 1)];
+    // The drawers in turn, so the steps come round in their order now and then.
+    const Drag& d = kMagnetDrags[nextMagnetDrag_++ % kMagnetDrags.size()];
     drag(d.x1, d.y1, d.x2, d.y2, uniform(0.3f, 0.9f));
   } else {
     frames(pick(10, 60));

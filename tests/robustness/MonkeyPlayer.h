@@ -43,4 +43,5 @@ class MonkeyPlayer {
   std::mt19937_64 rng_;
   Hands hands_;
   int framesPlayed_ = 0;
+  size_t nextMagnetDrag_ = 0;
 };

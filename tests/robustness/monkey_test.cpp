@@ -44,7 +44,7 @@ class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64
       s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
       badScreen_ = s.str();
     }
-    visited_.insert(name);
+    visited_.insert(var_which_class == 15 ? name + "(conclusion)" : name);
   }
 
   void quiet(float seconds) {
@@ -54,6 +54,11 @@ class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64
 
   // The screen on show answers the touch (or key) it is there for.
   void expectScreenAnswers() {
+    // The storm's host may have squeezed the scene (to 1 % of its height
+    // for a garbled value); a host showing the whole view again lets the
+    // child reach the buttons.
+    AndroidJNI::ScaleMyView("99");
+    advance(0.6f);
     const std::string s = runningSceneName();
     SCOPED_TRACE("screen " + s);
     if (s == "HelloWorld") {
@@ -123,13 +128,17 @@ TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
   engine::seedRandom(GetParam());
   launch();
   MonkeyPlayer monkey(GetParam(), hands());
-  monkey.play(150);
-  monkey.liftAll();
-  if (engine::Director::getInstance()->isPaused()) app_.applicationWillEnterForeground();
+  // Storms with a quiet spell after each: whatever screen a storm ends on
+  // must answer again.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("after storm " + std::to_string(round));
+    monkey.play(45);
+    monkey.liftAll();
+    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+    quiet(15);
+    expectScreenAnswers();
+  }
   EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
-
-  quiet(15);
-  expectScreenAnswers();
   expectNormalRoadStillWorks();
 
   std::string seen;
