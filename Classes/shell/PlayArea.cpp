@@ -149,10 +149,9 @@ void PlayArea::keyBackClicked() {
 }
 
 void PlayArea::recordTouch(TouchSet* touches) {
-  if (Touch* t = touches ? touches->anyObject() : nullptr) {
-    const Vec2 p = t->getLocation();
-    lastTouch_ = Vec2(p.x / POSX, p.y / POSY);
-  }
+  // The touch as the director reports it (design units, origin bottom-left),
+  // the same frame the experiment scenes test their tools in.
+  if (Touch* t = touches ? touches->anyObject() : nullptr) lastTouch_ = t->getLocation();
 }
 
 void PlayArea::ccTouchesBegan(TouchSet* touches, Event*) {

@@ -117,6 +117,11 @@ TEST_F(PlayAreaTest, WideScreenPushesSlotsOutwardsAndLeavesTablePicturesUnscaled
         child->getScaleY() == 1)
       ++unscaled;
   EXPECT_EQ(unscaled, 2);
+
+  // Touches are kept in the frame the tools are tested in, not the canvas.
+  tap(500, 400);
+  EXPECT_NEAR(playArea_->lastTouch().x, 500 * POSX, 0.5);
+  EXPECT_NEAR(playArea_->lastTouch().y, 400 * POSY, 0.5);
 }
 
 TEST_F(PlayAreaTest, RingsTurnClockwiseOneTurnIn140Seconds) {
