@@ -104,6 +104,13 @@ TEST_F(BurstTest, FinalBurstSilencesCelebratesAndOpensTheConclusionASecondLater)
   EXPECT_EQ(music[0].str("file"), "Beakerfair 2_Screen 1.mp3");
   EXPECT_NE(music[0].json.find("\"loop\":true"), std::string::npos);
   EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.15f);
+  // The pop and the celebration come after the silencing, or they are cut off.
+  std::vector<std::string> order;
+  for (const auto& e : events_)
+    if (e.event.name().rfind("sfx", 0) == 0 || e.event.name().rfind("music", 0) == 0)
+      if (e.event.name() != "music_volume") order.push_back(e.event.name() + " " + e.str("file"));
+  EXPECT_EQ(order, (std::vector<std::string>{"sfx_stop_all ", "music_stop ", "sfx particle.mp3",
+                                             "music Beakerfair 2_Screen 1.mp3"}));
   auto shower = particlesOf(burst_);
   ASSERT_EQ(shower.size(), 1u);
   EXPECT_EQ(shower[0]->getPosition(), Vec2(512 * POSX, 768 * POSY));
