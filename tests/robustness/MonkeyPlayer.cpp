@@ -98,8 +98,10 @@ void MonkeyPlayer::guided() {
 }
 
 void MonkeyPlayer::act() {
+  // In the experiment the monkey mostly plays along, so that some storms
+  // get as far as the final burst and the conclusion.
   const int r = pick(0, 99);
-  if (r < 30) {
+  if (r < 30 || (hands_.screen() == "Phase1_LazyMagnet" && chance(0.6))) {
     guided();
   } else if (r < 48) {
     const Spot& s = kHotSpots[pick(0, kHotSpots.size() - 1)];

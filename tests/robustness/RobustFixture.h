@@ -39,7 +39,8 @@ class RobustFixture : public GameFixture {
   // drawer, the three drops, the conclusion and back to the level screen.
   void playMagnetRoad() {
     launch();
-    advance(3.5f);
+    // The title takes touches once it has been spoken.
+    advance(5.5f);
     tap(514, 204);
     advance(9.5f);
     tap(512, 400);

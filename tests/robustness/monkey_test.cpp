@@ -147,6 +147,6 @@ TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
   std::cout << "seed " << GetParam() << " visited: " << seen << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 7, 42, 2024, 31337));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 7, 42, 105, 118, 2024));
 
 }  // namespace
