@@ -11,6 +11,7 @@
 #include "engine/texture.h"
 #include "experiments/Phase1_LazyMagnet.h"
 #include "shell/PlayArea.h"
+#include "shell/SettingPanal.h"
 
 using engine::Vec2;
 
@@ -82,6 +83,10 @@ class MagnetExperiment : public GameFixture {
       }
     return -1;
   }
+  // The settings row sits on screen unless a drag has put it away.
+  bool settingsShown() const {
+    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
+  }
   Phase1_LazyMagnet* scene_ = nullptr;
 };
 
@@ -109,9 +114,11 @@ TEST_F(MagnetExperiment, DragOntoTheRingPlacesThePipeBeforeTheFingerLifts) {
   EXPECT_TRUE(scene_->inHand(0)->isVisible());
   EXPECT_FALSE(scene_->icon(0)->isVisible());
   frame();
+  EXPECT_TRUE(settingsShown());
   touchMove(200, 450);  // on the way: not yet on target
   frame();
   EXPECT_EQ(scene_->getStepCounter(), 1);
+  EXPECT_FALSE(settingsShown());
   EXPECT_FLOAT_EQ(scene_->inHand(0)->getPositionY(), 450 + 140);
 
   touchMove(322, 390);  // finger still down
@@ -119,6 +126,7 @@ TEST_F(MagnetExperiment, DragOntoTheRingPlacesThePipeBeforeTheFingerLifts) {
   EXPECT_EQ(scene_->getStepCounter(), 2);
   EXPECT_EQ(count("sfx", "file", kPut), 1u);
   EXPECT_GT(scene_->inHand(0)->getPositionX(), 10000);  // parked
+  EXPECT_TRUE(settingsShown());
   touchUp(322, 390);
   advance(0.6f);
   EXPECT_EQ(count("sfx", "file", kPut), 1u);  // lifting did nothing more
@@ -136,9 +144,13 @@ TEST_F(MagnetExperiment, DragOntoTheRingPlacesThePipeBeforeTheFingerLifts) {
 TEST_F(MagnetExperiment, AMissedDropSlidesBackAndBecomesTheIconAgain) {
   start();
   advance(3.6f);
-  drag(138, 515, 600, 650, 0.3f);  // let go far from the ring
+  touchDown(138, 515);
+  touchMove(600, 650);  // far from the ring
+  EXPECT_FALSE(settingsShown());
+  touchUp(600, 650);
   const double released = now();
   EXPECT_EQ(scene_->getStepCounter(), 1);
+  EXPECT_TRUE(settingsShown());
   advance(0.25f);
   EXPECT_TRUE(scene_->inHand(0)->isVisible());
   advance(0.3f);
