@@ -62,9 +62,8 @@ bool HelloWorld::init() {
   var_which_class = 1;
   isMainScreen = true;
   setKeypadEnabled(true);
-  // The buttons answer from the start; the narration timer switches touches
-  // on again as well, after a play press has switched them off.
-  setTouchEnabled(true);
+  // Touches stay off while the title is spoken: the narration timer
+  // switches them on.
   demoClass::VexPromotion_ShowHomeScreenPopup(true);
   demoClass::VexPromotion_ShowMoreButton();
   GoogleAnalytics::sendScreen("Fizzbench_HelloWorld");

@@ -10,6 +10,7 @@ class LanguagePopup : public FrontendFixture {
  protected:
   void openOverTitle() {
     start(HelloWorld::scene());
+    advance(3.2f);  // the title takes touches once it has been spoken
     tap(0, 768);
     ASSERT_NE(lang, nullptr);
   }

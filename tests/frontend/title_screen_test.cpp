@@ -12,6 +12,8 @@ class TitleScreen : public FrontendFixture {
     start(HelloWorld::scene());
   }
   void pressPlay() { tap(514, 204); }
+  // The screen takes touches once the spoken title's lock has passed.
+  void untilTouchesOpen() { advance(3.2f); }
   double sfxTime(const std::string& file) const { return timeOf("sfx", "file", file); }
 };
 
@@ -62,7 +64,11 @@ TEST_F(TitleScreen, FirstPlayShowsTheWarningThenTheLevelScreenAndLaterPlaysGoStr
   EXPECT_NEAR(timeOf("scene", "name", "LevelScreen1") - again, 1.3, 0.05);
 }
 
-TEST_F(TitleScreen, PlayReactsOnlyOnce) {
+TEST_F(TitleScreen, PlayAnswersOnlyAfterTheSpokenTitleAndOnlyOnce) {
+  advance(1.0f);
+  pressPlay();
+  EXPECT_EQ(count(sfxFiles(), "play button.mp3"), 0);
+  advance(2.2f);
   pressPlay();
   pressPlay();
   advance(0.1f);
@@ -88,7 +94,7 @@ TEST_F(TitleScreen, TitleTapRestartsTheNarrationOnlyAfterItsLock) {
 
 TEST_F(TitleScreen, SoundSwitchTogglesOnlyTheMusicAndLocksForHalfASecond) {
   auto* audio = engine::AudioEngine::getInstance();
-  advance(1.0f);
+  untilTouchesOpen();
   tap(990, 370);
   EXPECT_EQ(Music, 0);
   EXPECT_FLOAT_EQ(audio->getBackgroundMusicVolume(), 0);
@@ -109,7 +115,7 @@ TEST_F(TitleScreen, StartsSilentWithTheSwitchOffWhenMusicIsOff) {
   auto* title = screen<HelloWorld>();
   ASSERT_NE(title, nullptr);
   // The off picture is shown: switching on swaps it for the on picture.
-  advance(1.0f);
+  untilTouchesOpen();
   tap(990, 370);
   EXPECT_EQ(Music, 1);
   EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance()->getBackgroundMusicVolume(), 0.15f);
@@ -124,6 +130,7 @@ TEST_F(TitleScreen, BackKeyWithoutPopupOnlyAsksTheHost) {
 }
 
 TEST_F(TitleScreen, LanguagePopupOpensOnlyOnTheButtonsPointAndBackKeyClosesIt) {
+  untilTouchesOpen();
   tap(3, 760);
   EXPECT_EQ(lang, nullptr);
   tap(0, 768);
