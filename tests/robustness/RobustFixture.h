@@ -36,8 +36,9 @@ class RobustFixture : public GameFixture {
 
   // A child's whole road through the magnet experiment from launch: title,
   // warning, level screen, equipment, instruction, every tool from its
-  // drawer, the three drops, the conclusion and back to the level screen.
-  void playMagnetRoad() {
+  // drawer, the three drops, the conclusion and back to the level screen
+  // (or only `afterLastDrop` seconds past the last drop).
+  void playMagnetRoad(float afterLastDrop = 55) {
     launch();
     // The title takes touches once it has been spoken.
     advance(5.5f);
@@ -64,7 +65,7 @@ class RobustFixture : public GameFixture {
     drag(138, 334, 502, 535, 0.6f);
     advance(16.5f);
     drag(138, 144, 681, 535, 0.6f);
-    advance(55);
+    advance(afterLastDrop);
   }
   static std::vector<std::string> magnetRoadScenes() {
     return {"SplashScreen",    "HelloWorld",        "LevelScreen1", "equipmentscreeen",

@@ -147,6 +147,22 @@ TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
   std::cout << "seed " << GetParam() << " visited: " << seen << "\n";
 }
 
+// The storm reaches the conclusion only now and then; here it starts there:
+// the final burst is over and the explanation is being read.
+TEST_P(Monkey, StormDuringTheConclusion) {
+  engine::seedRandom(GetParam());
+  playMagnetRoad(26);
+  ASSERT_EQ(runningSceneName(), "Phase1_LazyMagnet");
+  ASSERT_EQ(var_which_class, 15) << "the conclusion is not being read";
+  MonkeyPlayer monkey(GetParam(), hands());
+  monkey.play(30);
+  monkey.liftAll();
+  quiet(15);
+  expectScreenAnswers();
+  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectNormalRoadStillWorks();
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1, 7, 42, 105, 118, 2024));
 
 }  // namespace
