@@ -58,6 +58,10 @@ struct Damage {
   std::function<void(const fs::path& assets)> apply;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) {
+  *os << d.name;
+}
+
 const Damage kDamages[] = {
     {"MissingPicturesAndSounds",
      [](const fs::path& a) {
@@ -130,6 +134,10 @@ struct BrokenSettings {
   const char* name;
   std::string contents;
 };
+
+void PrintTo(const BrokenSettings& b, std::ostream* os) {
+  *os << b.name;
+}
 
 const BrokenSettings kBrokenSettings[] = {
     {"Garbage", std::string("\x89\x01\xff\xfe garbage \0\0\0 <<<>>>", 23)},

@@ -43,9 +43,13 @@ std::string chaos(std::mt19937_64& rng, int n) {
   std::ostringstream s;
   auto x = [&] { return std::uniform_int_distribution<int>(0, 1023)(rng); };
   auto y = [&] { return std::uniform_int_distribution<int>(0, 767)(rng); };
-  static const char* const hosts[] = {"host isAdColonyAdAvailable", "host AdColonyVideoShown",
-                                      "host ScaleMyView 88", "host ScaleMyView 100",
-                                      "host ScaleMyView abc"};
+  static const char* const hosts[] = {"host isAdColonyAdAvailable",
+                                      "host AdColonyVideoShown",
+                                      "host ScaleMyView 88",
+                                      "host ScaleMyView 100",
+                                      "host ScaleMyView abc",
+                                      "host ScaleMyView -5",
+                                      "host ScaleMyView 99999999999999999999"};
   for (int i = 0; i < n; ++i) {
     switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
       case 0:
@@ -67,7 +71,7 @@ std::string chaos(std::mt19937_64& rng, int n) {
         s << "background\nwait 0.3\nforeground\n";
         break;
       case 6:
-        s << hosts[std::uniform_int_distribution<int>(0, 4)(rng)]
+        s << hosts[std::uniform_int_distribution<int>(0, 6)(rng)]
           << "\nhost ScaleMyView 99\nwait 0.6\n";
         break;
       default:
