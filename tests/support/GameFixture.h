@@ -78,7 +78,8 @@ class GameFixture : public ::testing::Test {
   // Sets the design size and the globals the layout canvas reads.
   void setDesign(float w, float h) {
     My_ScreenSize = {w, h};
-    engine::Director::getInstance()->setDesignResolutionSize(w, h, engine::ResolutionPolicy::EXACT_FIT);
+    engine::Director::getInstance()->setDesignResolutionSize(w, h,
+                                                             engine::ResolutionPolicy::EXACT_FIT);
   }
   void advance(float seconds) { engine::Director::getInstance()->advance(seconds); }
   void frame() { engine::Director::getInstance()->mainLoop(engine::Director::kFrameStep); }
@@ -135,7 +136,8 @@ class GameFixture : public ::testing::Test {
     return out;
   }
   // Time of the first event of kind `ev` whose field `key` equals `value`; -1 if none.
-  double timeOf(const std::string& ev, const std::string& key = "", const std::string& value = "") const {
+  double timeOf(const std::string& ev, const std::string& key = "",
+                const std::string& value = "") const {
     for (const auto& e : events_)
       if (e.event.name() == ev && (key.empty() || e.has(key, value))) return e.t;
     return -1;

@@ -58,7 +58,10 @@ class ActionInterval : public FiniteTimeAction {
 
 class ActionInstant : public FiniteTimeAction {
  public:
-  void startWithTarget(Node* target) override { FiniteTimeAction::startWithTarget(target); done_ = false; }
+  void startWithTarget(Node* target) override {
+    FiniteTimeAction::startWithTarget(target);
+    done_ = false;
+  }
   bool isDone() const override { return done_; }
   void step(float) override { update(1); }
   void update(float t) override;
@@ -74,6 +77,7 @@ class Show : public ActionInstant {
  public:
   static Show* create();
   Show* clone() const override { return create(); }
+
  protected:
   void execute() override;
 };
@@ -81,6 +85,7 @@ class Hide : public ActionInstant {
  public:
   static Hide* create();
   Hide* clone() const override { return create(); }
+
  protected:
   void execute() override;
 };
@@ -88,6 +93,7 @@ class ToggleVisibility : public ActionInstant {
  public:
   static ToggleVisibility* create();
   ToggleVisibility* clone() const override { return create(); }
+
  protected:
   void execute() override;
 };
@@ -95,6 +101,7 @@ class Place : public ActionInstant {
  public:
   static Place* create(const Vec2& p);
   Place* clone() const override { return create(pos_); }
+
  protected:
   void execute() override;
   Vec2 pos_;
@@ -103,6 +110,7 @@ class RemoveSelf : public ActionInstant {
  public:
   static RemoveSelf* create();
   RemoveSelf* clone() const override { return create(); }
+
  protected:
   void execute() override;
 };
@@ -119,6 +127,7 @@ class CallFunc : public ActionInstant {
   }
   ~CallFunc() override;
   CallFunc* clone() const override { return create(fn_, keepAlive_); }
+
  protected:
   void execute() override;
   std::function<void()> fn_;
@@ -134,6 +143,7 @@ class CallFuncN : public ActionInstant {
   }
   ~CallFuncN() override;
   CallFuncN* clone() const override { return create(fn_, keepAlive_); }
+
  protected:
   void execute() override;
   std::function<void(Node*)> fn_;
@@ -154,6 +164,7 @@ class MoveTo : public ActionInterval {
   MoveTo* clone() const override { return create(duration_, to_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   Vec2 to_, from_;
 };
@@ -163,6 +174,7 @@ class MoveBy : public ActionInterval {
   MoveBy* clone() const override { return create(duration_, delta_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   Vec2 delta_, from_;
 };
@@ -174,6 +186,7 @@ class ScaleTo : public ActionInterval {
   ScaleTo* clone() const override { return create(duration_, toX_, toY_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   float toX_ = 1, toY_ = 1, fromX_ = 1, fromY_ = 1;
 };
@@ -183,6 +196,7 @@ class ScaleBy : public ScaleTo {
   static ScaleBy* create(float d, float sx, float sy);
   ScaleBy* clone() const override { return create(duration_, byX_, byY_); }
   void startWithTarget(Node* t) override;
+
  protected:
   float byX_ = 1, byY_ = 1;
 };
@@ -194,6 +208,7 @@ class RotateTo : public ActionInterval {
   RotateTo* clone() const override { return create(duration_, to_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   float to_ = 0, from_ = 0, diff_ = 0;
 };
@@ -203,6 +218,7 @@ class RotateBy : public ActionInterval {
   RotateBy* clone() const override { return create(duration_, by_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   float by_ = 0, from_ = 0;
 };
@@ -213,6 +229,7 @@ class FadeTo : public ActionInterval {
   FadeTo* clone() const override { return create(duration_, to_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   uint8_t to_ = 255, from_ = 255;
 };
@@ -234,6 +251,7 @@ class TintTo : public ActionInterval {
   TintTo* clone() const override { return create(duration_, to_.r, to_.g, to_.b); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   Color3B to_, from_;
 };
@@ -245,6 +263,7 @@ class JumpBy : public ActionInterval {
   JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
   void startWithTarget(Node* t) override;
   void update(float t) override;
+
  protected:
   Vec2 delta_, from_;
   float height_ = 0;
@@ -255,6 +274,7 @@ class JumpTo : public JumpBy {
   static JumpTo* create(float d, const Vec2& to, float height, int jumps);
   JumpTo* clone() const override { return create(duration_, to_, height_, jumps_); }
   void startWithTarget(Node* t) override;
+
  protected:
   Vec2 to_;
 };
@@ -267,6 +287,7 @@ class Blink : public ActionInterval {
   void startWithTarget(Node* t) override;
   void update(float t) override;
   void stop() override;
+
  protected:
   unsigned times_ = 1;
   bool originalVisible_ = true;
@@ -277,12 +298,15 @@ class Sequence : public ActionInterval {
   static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
   template <class... A>
-  static Sequence* createWithTwo(A*... a) { return create({a...}); }
+  static Sequence* createWithTwo(A*... a) {
+    return create({a...});
+  }
   ~Sequence() override;
   Sequence* clone() const override;
   void startWithTarget(Node* t) override;
   void stop() override;
   void update(float t) override;
+
  protected:
   std::vector<FiniteTimeAction*> actions_;
   std::vector<float> ends_;  // cumulative end times
@@ -299,6 +323,7 @@ class Spawn : public ActionInterval {
   void startWithTarget(Node* t) override;
   void stop() override;
   void update(float t) override;
+
  protected:
   std::vector<FiniteTimeAction*> actions_;
   std::vector<bool> finished_;
@@ -313,6 +338,7 @@ class Repeat : public ActionInterval {
   void stop() override;
   void update(float t) override;
   bool isDone() const override { return done_ >= times_; }
+
  protected:
   FiniteTimeAction* inner_ = nullptr;
   unsigned times_ = 1;
@@ -330,6 +356,7 @@ class RepeatForever : public ActionInterval {
   void update(float) override {}
   bool isDone() const override { return false; }
   ActionInterval* getInnerAction() const { return inner_; }
+
  protected:
   ActionInterval* inner_ = nullptr;
 };
@@ -343,6 +370,7 @@ class ActionEase : public ActionInterval {
   void update(float t) override { inner_->update(ease(t)); }
   virtual float ease(float t) const = 0;
   ActionInterval* getInnerAction() const { return inner_; }
+
  protected:
   bool initWithAction(ActionInterval* inner);
   ActionInterval* inner_ = nullptr;
@@ -373,6 +401,7 @@ class EaseElasticOut : public ActionEase {
   static EaseElasticOut* create(ActionInterval* inner, float period = 0.3f);
   EaseElasticOut* clone() const override { return create(inner_->clone(), period_); }
   float ease(float t) const override;
+
  protected:
   float period_ = 0.3f;
 };
@@ -382,6 +411,7 @@ class EaseIn : public ActionEase {
   static EaseIn* create(ActionInterval* inner, float rate);
   EaseIn* clone() const override { return create(inner_->clone(), rate_); }
   float ease(float t) const override;
+
  protected:
   float rate_ = 2;
 };

@@ -41,7 +41,7 @@ class Director {
   void mainLoop(float dt);
   // Runs frames of kFrameStep until `seconds` of game time have passed.
   void advance(float seconds);
-  double getTotalTime() const { return totalTime_; }      // since start, pauses included
+  double getTotalTime() const { return totalTime_; }    // since start, pauses included
   double getSceneClock() const { return sceneClock_; }  // time actions and calls have seen
   unsigned long long getFrameCount() const { return frames_; }
   void pause();
@@ -79,7 +79,9 @@ class Director {
   void buildDrawList(DrawList& list);
 
   // Called with the main layer's class name whenever a scene starts running.
-  void setSceneObserver(std::function<void(const std::string&)> fn) { sceneObserver_ = std::move(fn); }
+  void setSceneObserver(std::function<void(const std::string&)> fn) {
+    sceneObserver_ = std::move(fn);
+  }
 
   // Ends every scene and forgets all state (tests and shutdown).
   void reset();

@@ -15,9 +15,9 @@ class Texture;
 enum class BlendMode : uint8_t { Alpha, Additive };
 
 struct DrawVertex {
-  Vec2 pos;     // design units, origin bottom-left
+  Vec2 pos;       // design units, origin bottom-left
   Color4B color;  // tint and opacity, straight alpha
-  Vec2 uv;      // 0..1, origin top-left of the picture
+  Vec2 uv;        // 0..1, origin top-left of the picture
 };
 
 struct DrawBatch {

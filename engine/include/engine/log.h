@@ -16,12 +16,12 @@ void logWrite(LogLevel level, const std::string& msg);
 }  // namespace engine
 
 #define ENGINE_LOG(level, expr)                                              \
-  do {                                                                        \
+  do {                                                                       \
     if (static_cast<int>(level) >= static_cast<int>(::engine::logLevel())) { \
-      std::ostringstream engine_log_os_;                                      \
-      engine_log_os_ << expr;                                                 \
-      ::engine::logWrite(level, engine_log_os_.str());                        \
-    }                                                                         \
+      std::ostringstream engine_log_os_;                                     \
+      engine_log_os_ << expr;                                                \
+      ::engine::logWrite(level, engine_log_os_.str());                       \
+    }                                                                        \
   } while (0)
 #define LOG_DEBUG(expr) ENGINE_LOG(::engine::LogLevel::Debug, expr)
 #define LOG_INFO(expr) ENGINE_LOG(::engine::LogLevel::Info, expr)

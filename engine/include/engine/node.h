@@ -39,8 +39,14 @@ class Node : public Ref {
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
-  void setScale(float s) { setScaleX(s); setScaleY(s); }
-  void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+  void setScale(float s) {
+    setScaleX(s);
+    setScaleY(s);
+  }
+  void setScale(float sx, float sy) {
+    setScaleX(sx);
+    setScaleY(sy);
+  }
   virtual void setScaleX(float s);
   virtual void setScaleY(float s);
   float getScale() const { return scaleX_; }  // the x factor, as phone engines answer
@@ -87,8 +93,12 @@ class Node : public Ref {
   bool isFlipY() const { return flipY_; }
 
   // --- hierarchy -----------------------------------------------------------
-  virtual void addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1); }
-  virtual void addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
+  virtual void addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1);
+  }
+  virtual void addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : -1);
+  }
   virtual void addChild(Node* child, int zOrder, int tag);
   virtual void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
@@ -160,11 +170,17 @@ class Node : public Ref {
     scheduleOnce([self, m](float) { (self->*m)(); }, memberKey(m), delay);
   }
   template <class T>
-  void unschedule(void (T::*m)(float)) { unschedule(memberKey(m)); }
+  void unschedule(void (T::*m)(float)) {
+    unschedule(memberKey(m));
+  }
   template <class T>
-  void unschedule(void (T::*m)()) { unschedule(memberKey(m)); }
+  void unschedule(void (T::*m)()) {
+    unschedule(memberKey(m));
+  }
   template <class M>
-  bool isScheduled(M m) const { return isScheduled(memberKey(m)); }
+  bool isScheduled(M m) const {
+    return isScheduled(memberKey(m));
+  }
 
   // Per-frame update(dt), after actions and before timed calls.
   void scheduleUpdate();
@@ -187,7 +203,7 @@ class Node : public Ref {
   // Stable draw order: z-order, then order of arrival (set on add and reorder).
   unsigned getOrderOfArrival() const { return orderOfArrival_; }
 
- Node();
+  Node();
 
  protected:
   void sortChildrenIfNeeded();

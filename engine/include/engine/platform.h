@@ -25,7 +25,7 @@ struct PlatformEvent {
   enum class Kind { Quit, TouchDown, TouchMove, TouchUp, Back, Background, Foreground, Resized };
   Kind kind;
   int touchId = 0;
-  Vec2 viewPoint;  // window pixels, origin top-left
+  Vec2 viewPoint;             // window pixels, origin top-left
   int width = 0, height = 0;  // Resized
 };
 

@@ -47,11 +47,18 @@ template <class T>
 class RefPtr {
  public:
   RefPtr() = default;
-  RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit by design
+  RefPtr(T* p) : p_(p) {
+    if (p_) p_->retain();
+  }  // NOLINT: implicit by design
   RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
   RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-  ~RefPtr() { if (p_) p_->release(); }
-  RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
+  ~RefPtr() {
+    if (p_) p_->release();
+  }
+  RefPtr& operator=(RefPtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
   T* get() const { return p_; }
   T* operator->() const { return p_; }
   T& operator*() const { return *p_; }
@@ -77,5 +84,7 @@ T* createWithInit(Args&&... args) {
 }  // namespace engine
 
 // `static T* create()` for a class with `bool init()`.
-#define ENGINE_CREATE_FUNC(T) \
-  static T* create() { return ::engine::createWithInit<T>(); }
+#define ENGINE_CREATE_FUNC(T)             \
+  static T* create() {                    \
+    return ::engine::createWithInit<T>(); \
+  }

@@ -4,9 +4,9 @@
 // callback is safe.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
-#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +20,8 @@ class Scheduler {
 
   // `repeat` counts the calls after the first (0: once). Re-scheduling a
   // key of the same owner replaces the pending call.
-  void schedule(Node* owner, const std::string& key, std::function<void(float)> fn,
-                float interval, unsigned repeat, float delay, bool paused);
+  void schedule(Node* owner, const std::string& key, std::function<void(float)> fn, float interval,
+                unsigned repeat, float delay, bool paused);
   void unschedule(Node* owner, const std::string& key);
   void unscheduleAll(Node* owner);
   bool isScheduled(const Node* owner, const std::string& key) const;

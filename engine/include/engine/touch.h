@@ -14,7 +14,7 @@ class Event {};
 
 struct Touch {
   int id = 0;
-  Vec2 location;       // layout/design coordinates, origin bottom-left
+  Vec2 location;  // layout/design coordinates, origin bottom-left
   Vec2 previous;
   Vec2 start;
   Vec2 locationInView;  // window pixels, origin top-left

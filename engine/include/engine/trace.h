@@ -3,8 +3,8 @@
 // writes them out as JSON Lines. Without a sink nothing is built.
 #pragma once
 
-#include <functional>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,21 +15,29 @@ namespace engine {
 
 class TraceEvent {
  public:
-  using Value = std::variant<std::nullptr_t, bool, long long, double, std::string, std::array<double, 2>>;
+  using Value =
+      std::variant<std::nullptr_t, bool, long long, double, std::string, std::array<double, 2>>;
   explicit TraceEvent(std::string ev) : ev_(std::move(ev)) {}
-  TraceEvent& str(std::string key, std::string_view v) { return add(std::move(key), std::string(v)); }
+  TraceEvent& str(std::string key, std::string_view v) {
+    return add(std::move(key), std::string(v));
+  }
   TraceEvent& optStr(std::string key, const std::optional<std::string>& v);
   TraceEvent& num(std::string key, double v) { return add(std::move(key), v); }
   TraceEvent& integer(std::string key, long long v) { return add(std::move(key), v); }
   TraceEvent& boolean(std::string key, bool v) { return add(std::move(key), v); }
-  TraceEvent& pair(std::string key, double a, double b) { return add(std::move(key), std::array<double, 2>{a, b}); }
+  TraceEvent& pair(std::string key, double a, double b) {
+    return add(std::move(key), std::array<double, 2>{a, b});
+  }
   const std::string& name() const { return ev_; }
   const std::vector<std::pair<std::string, Value>>& fields() const { return fields_; }
   // {"t":..,"ev":..,fields...} on one line, numbers written plainly.
   std::string toJson(double t) const;
 
  private:
-  TraceEvent& add(std::string key, Value v) { fields_.emplace_back(std::move(key), std::move(v)); return *this; }
+  TraceEvent& add(std::string key, Value v) {
+    fields_.emplace_back(std::move(key), std::move(v));
+    return *this;
+  }
   std::string ev_;
   std::vector<std::pair<std::string, Value>> fields_;
 };
