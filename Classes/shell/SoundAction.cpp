@@ -1,19 +1,11 @@
 #include "shell/SoundAction.h"
 
-#include <new>
-
 #include "engine/audio.h"
 
 using namespace engine;
 
 SoundAction* SoundAction::create(const std::string& fileName, float duration) {
-  auto* a = new (std::nothrow) SoundAction();
-  if (a && a->init(fileName, duration)) {
-    a->autorelease();
-    return a;
-  }
-  delete a;
-  return nullptr;
+  return createWithInit<SoundAction>(fileName, duration);
 }
 
 SoundAction::~SoundAction() = default;

@@ -64,13 +64,7 @@ std::string Label::fontFileFor(const std::string& fontName) {
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize,
                      const Size& dimensions, TextHAlignment h, TextVAlignment v) {
-  auto* l = new (std::nothrow) Label();
-  if (l && l->init(text, fontName, fontSize, dimensions, h, v)) {
-    l->autorelease();
-    return l;
-  }
-  delete l;
-  return nullptr;
+  return createWithInit<Label>(text, fontName, fontSize, dimensions, h, v);
 }
 
 bool Label::init(const std::string& text, const std::string& fontName, float fontSize,

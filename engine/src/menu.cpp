@@ -36,13 +36,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Callback cb
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback cb) {
-  auto* item = new (std::nothrow) MenuItemSprite();
-  if (item && item->init(normal, selected, disabled, std::move(cb))) {
-    item->autorelease();
-    return item;
-  }
-  delete item;
-  return nullptr;
+  return createWithInit<MenuItemSprite>(normal, selected, disabled, std::move(cb));
 }
 
 bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback cb) {
@@ -123,13 +117,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Callback cb) {
-  auto* item = new (std::nothrow) MenuItemImage();
-  if (item && item->init(normal, selected, disabled, std::move(cb))) {
-    item->autorelease();
-    return item;
-  }
-  delete item;
-  return nullptr;
+  return createWithInit<MenuItemImage>(normal, selected, disabled, std::move(cb));
 }
 
 bool MenuItemImage::init(const std::string& normal, const std::string& selected,

@@ -86,24 +86,12 @@ Texture* loadParticleTexture(const ParticleConfig& c, const std::string& plistFi
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-  auto* p = new (std::nothrow) ParticleSystem();
-  if (p && p->init(plistFile)) {
-    p->autorelease();
-    return p;
-  }
-  delete p;
-  return nullptr;
+  return createWithInit<ParticleSystem>(plistFile);
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config,
                                                  const std::string& name) {
-  auto* p = new (std::nothrow) ParticleSystem();
-  if (p && p->initWithConfig(config, name)) {
-    p->autorelease();
-    return p;
-  }
-  delete p;
-  return nullptr;
+  return createWith<ParticleSystem>(&ParticleSystem::initWithConfig, config, name);
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {

@@ -7,13 +7,7 @@
 namespace engine {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-  auto* p = new (std::nothrow) ProgressTimer();
-  if (p && p->init(sprite)) {
-    p->autorelease();
-    return p;
-  }
-  delete p;
-  return nullptr;
+  return createWithInit<ProgressTimer>(sprite);
 }
 
 bool ProgressTimer::init(Sprite* sprite) {

@@ -5,23 +5,11 @@
 namespace engine {
 
 Sprite* Sprite::create(const std::string& file) {
-  auto* s = new (std::nothrow) Sprite();
-  if (s && s->initWithFile(file)) {
-    s->autorelease();
-    return s;
-  }
-  delete s;
-  return nullptr;
+  return createWith<Sprite>(&Sprite::initWithFile, file);
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-  auto* s = new (std::nothrow) Sprite();
-  if (s && s->initWithTexture(texture)) {
-    s->autorelease();
-    return s;
-  }
-  delete s;
-  return nullptr;
+  return createWith<Sprite>(&Sprite::initWithTexture, texture);
 }
 
 bool Sprite::init() {

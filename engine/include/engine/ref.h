@@ -69,6 +69,19 @@ class RefPtr {
   T* p_ = nullptr;
 };
 
+// The two-phase create with a named init: new, (p->*initFn)(args...),
+// autorelease, or delete and null.
+template <class T, class Base, class... Params, class... Args>
+T* createWith(bool (Base::*initFn)(Params...), Args&&... args) {
+  T* p = new (std::nothrow) T();
+  if (p && (p->*initFn)(std::forward<Args>(args)...)) {
+    p->autorelease();
+    return p;
+  }
+  delete p;
+  return nullptr;
+}
+
 // The two-phase create: new, init(), autorelease, or delete and null.
 template <class T, class... Args>
 T* createWithInit(Args&&... args) {
