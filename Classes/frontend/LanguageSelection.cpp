@@ -14,29 +14,6 @@ using namespace engine;
 
 namespace {
 
-// The popup's menus are asked before any menu of the screen beneath (the
-// level screen's strip), and its full-screen background only after the
-// buttons, so it takes just the touches that miss them.
-class PopupMenu : public Menu {
- public:
-  static PopupMenu* create(MenuItem* item, int priority) {
-    auto* m = createWithInit<PopupMenu>();
-    if (!m) return nullptr;
-    m->priority_ = priority;
-    m->addChild(item);
-    return m;
-  }
-  void registerWithTouchDispatcher() override {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, this, priority_, true);
-  }
-
- private:
-  int priority_ = kTouchPriority;
-};
-
-constexpr int kButtonPriority = Menu::kTouchPriority - 3;
-constexpr int kBackgroundPriority = Menu::kTouchPriority - 2;
-
 // Far off screen, where a popup that is on its way out can do no harm.
 const Vec2 kFarAway(564654592, 56456456);
 
@@ -76,7 +53,9 @@ bool LanguageSelection::init() {
   box->setPosition(Vec2(bgSize.width / 2, bgSize.height / 2));
   if (landscape) box->setRotation(90);
   background_item->addChild(box);
-  auto* bgMenu = PopupMenu::create(background_item, kBackgroundPriority);
+  // Menus added later are asked first: the popup's buttons before its
+  // full-screen background, and all of them before the screen beneath.
+  auto* bgMenu = Menu::create({background_item});
   bgMenu->setPosition(Vec2(design_size.width / 2, design_size.height / 2));
   addChild(bgMenu);
 
@@ -84,7 +63,7 @@ bool LanguageSelection::init() {
                                      &LanguageSelection::Button_TouchMethod);
   close_item->setTag(kCloseTag);
   close_item->setScale(LAYOUT_SCALE);
-  auto* closeMenu = PopupMenu::create(close_item, kButtonPriority);
+  auto* closeMenu = Menu::create({close_item});
   if (landscape)
     closeMenu->setPosition(isIphone5 ? at(860, 691) : at(880, 691));
   else
@@ -108,7 +87,7 @@ bool LanguageSelection::init() {
       item->setScale(LAYOUT_SCALE * 0.6f);
     }
     language_items[n] = item;
-    auto* menu = PopupMenu::create(item, kButtonPriority);
+    auto* menu = Menu::create({item});
     const Vec2 cell = landscape ? kLandscapeGrid[n] : kPortraitGrid[n];
     menu->setPosition(at(cell.x, cell.y));
     addChild(menu);

@@ -116,9 +116,7 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   }
 
   FileUtils::getInstance()->setAssetsRoot(o.assets);
-  // The store reads through the file lookup, which takes relative names as
-  // data files; a settings path is the user's, so anchor it here.
-  if (o.settings) UserDefault::setFilePath(std::filesystem::absolute(*o.settings).string());
+  if (o.settings) UserDefault::setFilePath(*o.settings);
   seedRandom(
       o.seed ? *o.seed
              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -5,16 +5,10 @@
 #include "GameFixture.h"
 #include "engine/director.h"
 #include "engine/layer.h"
-#include "engine/texture.h"
 #include "shell/PlayArea.h"
 
 class ShellFixture : public GameFixture {
  protected:
-  void TearDown() override {
-    GameFixture::TearDown();
-    // The cache outlives the test otherwise and its pictures show up as leaks.
-    engine::TextureCache::getInstance()->removeAllTextures();
-  }
   // Builds and starts the scene; one frame lets it enter.
   void startPlayArea() {
     engine::Scene* s = engine::Scene::create();
