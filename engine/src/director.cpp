@@ -141,7 +141,6 @@ void Director::resume() {
 
 void Director::setFrameSize(float w, float h) {
   frameSize_ = {w, h};
-  if (!viewRectSet_) viewRect_ = Rect(0, 0, w, h);
 }
 
 void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {

@@ -57,11 +57,10 @@ void TouchDispatcher::removeDelegate(const void* key) {
 
 void TouchDispatcher::removeAllDelegates() {
   for (Handler* h : handlers_) h->alive = false;
-  if (dispatching_ == 0) purge();
-  if (dispatching_ == 0) {
-    for (Touch* t : active_) delete t;
-    active_.clear();
-  }
+  if (dispatching_ > 0) return;  // the dispatch in progress purges when it ends
+  purge();
+  for (Touch* t : active_) delete t;
+  active_.clear();
 }
 
 void TouchDispatcher::purge() {

@@ -62,7 +62,6 @@ class Scheduler {
   std::vector<Timer*> timers_;  // in scheduling order
   std::unordered_map<const Node*, std::vector<Timer*>> byOwner_;
   std::vector<UpdateEntry> updates_;
-  std::unordered_map<const Node*, bool> pausedOwners_;
   unsigned long long nextSeq_ = 0;
   int updating_ = 0;
   bool dirty_ = false;
