@@ -60,7 +60,7 @@ def build(args):
         print(f"removed {old} (its source is gone)", file=sys.stderr)
     manifest.write_built(out, names)
 
-    expected = manifest.read_names(os.path.join(args.assets, manifest.MANIFEST))
+    expected = manifest.read_expected(args.assets)
     missing = sorted(set(expected) - set(names))
     unlisted = sorted(set(names) - set(expected))
     if missing:

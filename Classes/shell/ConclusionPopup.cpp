@@ -10,19 +10,51 @@
 #include "shell/PopupTexts.h"
 #include "shell/SettingPanal.h"
 
-// Experiment scenes, one include per experiment as each is built.
+// Experiment scenes, one include per experiment.
 #include "experiments/Phase1_LazyMagnet.h"
+#include "experiments/Phase2_MentosBottle.h"
+#include "experiments/Phase3_ColorFire.h"
+#include "experiments/Phase4_TeaPot.h"
+#include "experiments/Phase5_HowToCurveALightBeam.h"
+#include "experiments/Phase6_HowtoCleanaCopperPan.h"
+#include "experiments/Phase7_Nonpoppingballoonexperiment.h"
+#include "experiments/Phase8_HowtoMakeaFireExtinguisher.h"
+#include "experiments/phase9_how_to_make_dead_sea.h"
+#include "experiments/phase10_pringles_can_rockets.h"
+#include "experiments/phase11_lazy_nut.h"
+#include "experiments/Phase12_MagneticBreakFast.h"
 
 using namespace engine;
 
 namespace {
-// The scene of experiment `n`, or null while that experiment is not built
-// (it then behaves like a number outside 1-12: the popup stays).
+// The scene of experiment `n`, or null for a number outside 1-12 (the popup
+// then stays).
 Scene* experimentScene(int n) {
   switch (n) {
-    // One line per experiment.
     case 1:
       return Phase1_LazyMagnet::scene();
+    case 2:
+      return Phase2_MentosBottle::scene();
+    case 3:
+      return Phase3_ColorFire::scene();
+    case 4:
+      return Phase4_TeaPot::scene();
+    case 5:
+      return Phase5_HowToCurveALightBeam::scene();
+    case 6:
+      return Phase6_HowtoCleanaCopperPan::scene();
+    case 7:
+      return Phase7_Nonpoppingballoonexperiment::scene();
+    case 8:
+      return Phase8_HowtoMakeaFireExtinguisher::scene();
+    case 9:
+      return phase9_how_to_make_dead_sea::scene();
+    case 10:
+      return phase10_pringles_can_rockets::scene();
+    case 11:
+      return phase11_lazy_nut::scene();
+    case 12:
+      return Phase12_MagneticBreakFast::scene();
     default:
       return nullptr;
   }

@@ -1,5 +1,6 @@
 #include "asset_catalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,19 @@ std::vector<std::string> readNameList(const fs::path& file) {
     names.push_back(line.substr(first, last - first + 1));
   }
   return names;
+}
+
+std::vector<fs::path> sourceTables(const fs::path& folder, const std::string& stem) {
+  std::vector<fs::path> tables;
+  if (!fs::is_directory(folder)) return tables;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.starts_with(stem) && name.ends_with(".txt") &&
+        (name == stem + ".txt" || name[stem.size()] == '_'))
+      tables.push_back(entry.path());
+  }
+  std::sort(tables.begin(), tables.end());
+  return tables;
 }
 
 std::set<std::string> builtFiles() {

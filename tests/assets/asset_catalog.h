@@ -15,6 +15,10 @@ std::filesystem::path sourceDir();  // the repository root
 
 // Names of a manifest-style file: one a line, '#' comments, blanks ignored.
 std::vector<std::string> readNameList(const std::filesystem::path& file);
+// The table `stem`.txt of a source folder and every `stem`_<part>.txt beside
+// it (one per experiment), in name order.
+std::vector<std::filesystem::path> sourceTables(const std::filesystem::path& folder,
+                                                const std::string& stem);
 // Regular files in the built folder, except the build's own manifest.
 std::set<std::string> builtFiles();
 // Built files with the given extension (".png", ".mp3", ...).

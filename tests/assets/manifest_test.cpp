@@ -39,7 +39,12 @@ std::map<std::string, std::string> namesInCode() {
 }
 
 std::vector<std::string> expectedNames() {
-  return readNameList(sourceDir() / "assets" / "manifest.txt");
+  std::vector<std::string> names;
+  for (const auto& table : sourceTables(sourceDir() / "assets", "manifest")) {
+    const auto part = readNameList(table);
+    names.insert(names.end(), part.begin(), part.end());
+  }
+  return names;
 }
 
 TEST(Manifest, EveryFileTheCodeNamesIsBuilt) {
@@ -62,7 +67,7 @@ TEST(Manifest, EveryExpectedFileIsBuiltAndEveryBuiltFileIsNamed) {
   const auto built = builtFiles();
   const auto expected = expectedNames();
   const std::set<std::string> expectedSet(expected.begin(), expected.end());
-  EXPECT_EQ(expectedSet.size(), expected.size()) << "assets/manifest.txt lists a name twice";
+  EXPECT_EQ(expectedSet.size(), expected.size()) << "assets/manifest*.txt list a name twice";
   for (const auto& name : expected) {
     EXPECT_TRUE(built.count(name)) << "\"" << name << "\" is expected but not built";
   }

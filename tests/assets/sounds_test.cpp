@@ -27,27 +27,31 @@ std::string trimmed(const std::string& s) {
 // File name -> max seconds (negative when the game gives no time).
 std::map<std::string, double> narrationLimits() {
   std::map<std::string, double> limits;
-  std::ifstream in(sourceDir() / "assets" / "sounds" / "narration.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    line = trimmed(line);
-    if (line.empty() || line[0] == '#') continue;
-    const auto bar1 = line.find('|');
-    const auto bar2 = line.find('|', bar1 + 1);
-    const std::string max = trimmed(line.substr(bar1 + 1, bar2 - bar1 - 1));
-    limits[trimmed(line.substr(0, bar1))] = max.empty() ? -1.0 : std::atof(max.c_str());
+  for (const auto& table : sourceTables(sourceDir() / "assets" / "sounds", "narration")) {
+    std::ifstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+      line = trimmed(line);
+      if (line.empty() || line[0] == '#') continue;
+      const auto bar1 = line.find('|');
+      const auto bar2 = line.find('|', bar1 + 1);
+      const std::string max = trimmed(line.substr(bar1 + 1, bar2 - bar1 - 1));
+      limits[trimmed(line.substr(0, bar1))] = max.empty() ? -1.0 : std::atof(max.c_str());
+    }
   }
   return limits;
 }
 
 std::vector<std::string> effectNames() {
   std::vector<std::string> names;
-  std::ifstream in(sourceDir() / "assets" / "sounds" / "effects.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    line = trimmed(line);
-    if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
-      names.push_back(line.substr(1, line.size() - 2));
+  for (const auto& table : sourceTables(sourceDir() / "assets" / "sounds", "effects")) {
+    std::ifstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+      line = trimmed(line);
+      if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+        names.push_back(line.substr(1, line.size() - 2));
+      }
     }
   }
   return names;

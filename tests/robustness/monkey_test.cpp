@@ -75,6 +75,10 @@ class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64
       EXPECT_TRUE(waitForScene("LevelScreen1", 3));
     } else if (s == "Phase1_LazyMagnet") {
       expectMagnetAnswers();
+    } else if (isKnownScreen(s)) {
+      // Any other experiment: its back key leads to the level screen.
+      back();
+      EXPECT_TRUE(waitForScene("LevelScreen1", 3));
     } else {
       ADD_FAILURE() << "no check for this screen";
     }

@@ -5,6 +5,7 @@ silence with sox's synth and started at its offset), mixed, passed through an
 optional common chain ("post = ...") and levelled to a peak of "level" dBFS,
 which is kept below the narration's so no effect is louder than the voice."""
 
+import glob
 import os
 import shlex
 
@@ -69,11 +70,11 @@ def _make(ctx, name, level, layers, post):
 
 
 def effect_jobs(assets_dir):
-    path = os.path.join(assets_dir, "sounds", "effects.txt")
-    if not os.path.exists(path):
-        return []
+    # effects.txt, and one effects_<part>.txt per experiment beside it.
+    paths = sorted(glob.glob(os.path.join(assets_dir, "sounds", "effects*.txt")))
     jobs = []
-    for name, level, layers, post in read_effects(path):
+    rows = [row for path in paths for row in read_effects(path)]
+    for name, level, layers, post in rows:
         recipe = repr((level, layers, post))
         action = lambda job, ctx, a=(name, level, layers, post): _make(ctx, *a)
         jobs.append(Job("effect", [name], [], recipe, action, [__file__, audio.__file__, blocks.__file__]))

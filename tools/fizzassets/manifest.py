@@ -2,6 +2,7 @@
 the build writes what it made to manifest.txt in the out folder, and uses the
 previous one to remove files whose source is gone."""
 
+import glob
 import os
 
 MANIFEST = "manifest.txt"
@@ -36,3 +37,11 @@ def remove_stale(out_dir, names):
             os.remove(path)
             removed.append(old)
     return removed
+
+
+def read_expected(assets_dir):
+    """The names of assets/manifest.txt and of every manifest_<part>.txt."""
+    names = []
+    for path in sorted(glob.glob(os.path.join(assets_dir, "manifest*.txt"))):
+        names += read_names(path)
+    return names

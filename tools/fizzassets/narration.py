@@ -100,12 +100,14 @@ def _make(ctx, voice, name, limit, words):
 
 
 def narration_jobs(assets_dir):
-    table = os.path.join(assets_dir, "sounds", "narration.txt")
-    if not os.path.exists(table):
+    # narration.txt, and one narration_<part>.txt per experiment beside it.
+    tables = sorted(glob.glob(os.path.join(assets_dir, "sounds", "narration*.txt")))
+    if not tables:
         return []
     voice = choose_voice()
     jobs = []
-    for name, limit, words in read_narrations(table):
+    rows = [row for table in tables for row in read_narrations(table)]
+    for name, limit, words in rows:
         recipe = f"{voice}\0{limit}\0{words}"
         action = lambda job, ctx, n=name, l=limit, w=words: _make(ctx, voice, n, l, w)
         jobs.append(Job("narration", [name], [], recipe, action, [__file__, audio.__file__]))

@@ -1,0 +1,19 @@
+// Experiment 4: being built. Until it is, the scene is the bare play area
+// with its drawers, so the popup's navigation already reaches it.
+#pragma once
+
+#include "engine/layer.h"
+
+class PlayArea;
+
+class Phase4_TeaPot : public engine::Layer {
+ public:
+  ENGINE_CREATE_FUNC(Phase4_TeaPot)
+  static engine::Scene* scene();
+  bool init() override;
+
+  PlayArea* getPlayArea() const { return playArea; }
+
+ private:
+  PlayArea* playArea = nullptr;
+};
