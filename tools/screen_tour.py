@@ -27,7 +27,7 @@ def tour_text(template: str, w: int, h: int) -> str:
     """Fills in the points that depend on the profile: things placed without
     the wide-screen offset (U(x)) and the language popup's close button."""
     offset_in_layout = 44 / (480 / 1024) if wide(w, h) else 0.0
-    text = re.sub(r"U\(([-0-9.]+)\)", lambda m: f"{float(m[1]) - offset_in_layout:.2f}", template)
+    text = re.sub(r"U\(([-0-9.]+)\)", lambda m: f"{float(m[1]) - offset_in_layout:.6f}", template)
     return text.replace("@CLOSE_X@", "860" if wide(w, h) else "880")
 
 
