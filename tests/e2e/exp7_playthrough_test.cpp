@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -57,6 +58,7 @@ class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
     }
     ok_ = run->second.ok;
     trace_ = run->second.trace;
+    dir_ = run->second.dir;
   }
   static void TearDownTestSuite() {
     for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
@@ -96,6 +98,7 @@ class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
     std::vector<Line> trace;
   };
   static inline std::map<std::string, Run> runs_;
+  fs::path dir_;
   bool ok_ = false;
   std::vector<Line> trace_;
 };
@@ -113,6 +116,13 @@ TEST_P(BalloonPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
                         "SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen",
                         "ConclusionPopup", "Phase7_Nonpoppingballoonexperiment", "LevelScreen1"}));
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_Phase7_Nonpoppingballoonexperiment"), 0);
+
+  // Every step's screenshot was written.
+  std::ifstream script(dir_ / "exp7_playthrough.script");
+  for (std::string l; std::getline(script, l);)
+    if (l.starts_with("shot ")) {
+      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
+    }
 }
 
 TEST_P(BalloonPlaythrough, InstructionsAndEffectsComeInTheirOrder) {

@@ -136,7 +136,15 @@ def needle_shape(uid, x, top, length, sheen=True):
     out += ellipse(x, top + 9, 2.2, 6, fill=INK, sw=0)
     out += line(x - 1.5, top + 22, x - 1.5, bottom - 50, stroke="#ffffff", sw=1.5, opacity=0.9)
     if sheen:
-        out += line(x + 2, bottom - 120, x + 1, bottom - 30, stroke=OIL_LIGHT, sw=2, opacity=0.8)
+        # a golden coat of oil on its lower part, with a drop at the point
+        coat = "M%s,%s L%s,%s L%s,%s L%s,%s Z" % p(x - w / 2 - 1, bottom - 115, x + w / 2 + 1,
+                                                  bottom - 115, x + w / 2, bottom - 40, x,
+                                                  bottom + 1)
+        out += path(coat + " M%s,%s L%s,%s" % p(x, bottom + 1, x - w / 2, bottom - 40),
+                    fill=OIL, stroke="none", sw=0, opacity=0.45)
+        out += line(x + 2.5, bottom - 110, x + 1, bottom - 25, stroke=OIL_LIGHT, sw=2.5,
+                    opacity=0.9)
+        out += ellipse(x + 1, bottom - 2, 3.5, 4.5, fill=OIL, sw=1.5)
     return out
 
 
