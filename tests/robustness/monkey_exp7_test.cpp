@@ -176,6 +176,7 @@ class BalloonMonkey : public RobustFixture, public ::testing::WithParamInterface
         }
     } else if (runningSceneName() != kScene) {
       ASSERT_TRUE(enterBalloon());
+      wait(3);  // touches come on 2.7 s in
       for (const auto& move : childMoves()) {
         move();
         wait(1.2f);
