@@ -283,7 +283,9 @@ bool Phase7_Nonpoppingballoonexperiment::grab(Vec2 touch) {
              buttons[kNeedleButton]->getOpacity() > 150) {
     dragMode = kNeedleFromOil;
     audio->playEffect(kTap, false);
+    // Stopped mid-pulse, it would keep that size: it comes out whole.
     needle->stopAllActions();
+    needle->setScale(LAYOUT_SCALE);
     hints->RoundHint(at(kNeckRing), kLateRingDelay);
   } else if (touched(needle) && stepCounter == kWaitPush && dragMode == kNoDrag) {
     dragMode = kNeedlePush;

@@ -20,7 +20,7 @@ import sys
 
 from shell_objects import hand_pump, needle as needle_icon, oil as oil_bottle, red_balloon
 from shell_svg import (INK, RED, RED_DARK, STEEL, STEEL_DARK, STEEL_LIGHT, YELLOW, ellipse, fmt,
-                       linear, line, path, place, polygon, radial, rect, shine, twinkle, url,
+                       group, linear, line, path, place, polygon, radial, rect, shine, twinkle, url,
                        write)
 
 BALLOON_W, BALLOON_H = 300, 330  # canvas of every balloon picture
@@ -109,12 +109,25 @@ FRAMES = {1: (40, 46), 2: (42, 48), 3: (58, 64), 4: (74, 80), 5: (88, 94), 6: (1
           7: (108, 112), 8: (115, 117)}
 
 
-def balloon_picture(uid, n):
+def limp_balloon(uid):
+    """Frame 1: the empty balloon lying on its side on the table, right where
+    the child put it (the middle of the picture)."""
+    rx, ry = FRAMES[1]
+    mid_y = NECK_BOTTOM + ry
+    out = ellipse(AXIS_X, BALLOON_H / 2 + 38, 70, 9, fill="#000000", stroke="none", sw=0,
+                  opacity=0.12)
+    upright = balloon_picture(uid, 1, shadow=False)
+    return out + group(upright, transform="translate(%s %s) scale(1.1 0.7) rotate(-78) "
+                       "translate(%s %s)" % p(AXIS_X, BALLOON_H / 2 + 8, -AXIS_X, -mid_y))
+
+
+def balloon_picture(uid, n, shadow=True):
     rx, ry = FRAMES[n]
     out = linear(uid + "_neck", [(0, RED_DARK), (0.4, "#ff7a6b"), (1, RED_DARK)], 0, 0, 1, 0)
     # a soft shadow on the table under a limp balloon
-    out += ellipse(AXIS_X, NECK_BOTTOM + 2 * ry + 6, rx * 0.9, 8, fill="#000000", stroke="none",
-                   sw=0, opacity=0.12)
+    if shadow:
+        out += ellipse(AXIS_X, NECK_BOTTOM + 2 * ry + 6, rx * 0.9, 8, fill="#000000",
+                       stroke="none", sw=0, opacity=0.12)
     out += neck(uid, stretched=n > 1 and n < 8, knot=n == 8)
     out += body(uid, rx, ry, wrinkles=2 if n <= 2 else 0)
     return out
@@ -341,7 +354,8 @@ def main():
           place(balloon_picture("hb", 1), -85, -10))
     write(OUT, "phase7_hand_oil", 170, 145, place(oil_bowl_whole(), 0, 0, scale=0.85))
 
-    for n in range(1, 9):
+    write(OUT, "phase7_balloon_animation1", BALLOON_W, BALLOON_H, limp_balloon("f1"))
+    for n in range(2, 9):
         write(OUT, "phase7_balloon_animation%d" % n, BALLOON_W, BALLOON_H,
               balloon_picture("f%d" % n, n))
     write(OUT, "phase7_move_balloon", BALLOON_W, BALLOON_H, pierced_balloon())
