@@ -160,7 +160,19 @@ TEST_P(BalloonPlaythrough, EachInstructionComesAtItsCue) {
   ASSERT_GT(onNeck, 0);
   EXPECT_NEAR(sfx(kNeck) - onNeck, 0.1, kFrames);
   // Through at y 350: "move the balloon" 0.05 s later.
-  EXPECT_NEAR(sfx(kMove) - input("move", 555, 349), 0.05, kFrames);
+  const double through = input("move", 555, 349);
+  EXPECT_NEAR(sfx(kMove) - through, 0.05, kFrames);
+
+  // A small burst 0.1 s after each success: balloon, pump, full balloon,
+  // oil, needle in the oil, needle on the neck, needle through.
+  const double successes[] = {balloonPlaced, putAfter(input("down", 900, 550)),
+                              sfx(kOil),     putAfter(input("down", 140, 330)),
+                              sfx(kDip),     onNeck,
+                              through};
+  const auto bursts = timesOf("particle", "file", "BlueGray_Explosion_Particle.plist");
+  ASSERT_EQ(bursts.size(), std::size(successes));
+  for (size_t i = 0; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i] - successes[i], 0.1, kFrames) << "burst " << i;
 }
 
 TEST_P(BalloonPlaythrough, MovingThePiercedBalloonEndsWithTheBurstAndTheConclusion) {
