@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,14 +21,14 @@ using e2e::Line;
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Run {
+struct Playthrough {
   fs::path dir;
   bool ok = false;
   std::vector<Line> trace;
 };
 
-Run play(const std::string& window) {
-  Run r;
+Playthrough play(const std::string& window) {
+  Playthrough r;
   r.dir = fs::temp_directory_path() /
           ("fizz_exp5_playthrough_" + window + "_" + std::to_string(::getpid()));
   fs::remove_all(r.dir);
@@ -46,7 +47,7 @@ class LightBeamPlaythrough : public ::testing::TestWithParam<const char*> {
   static void TearDownTestSuite() {
     for (auto& [window, run] : runs_) fs::remove_all(run.dir);
   }
-  const Run& run() {
+  const Playthrough& run() {
     auto it = runs_.find(GetParam());
     if (it == runs_.end()) it = runs_.emplace(GetParam(), play(GetParam())).first;
     return it->second;
@@ -64,7 +65,7 @@ class LightBeamPlaythrough : public ::testing::TestWithParam<const char*> {
   }
   double sceneStart() { return timeOf("scene", "name", "Phase5_HowToCurveALightBeam"); }
 
-  static inline std::map<std::string, Run> runs_;
+  static inline std::map<std::string, Playthrough> runs_;
 };
 
 TEST_P(LightBeamPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {

@@ -429,9 +429,10 @@ def laser_pictures():
 
 
 def dark_picture():
-    # Scaled ten times by the game over the whole table: a deep blue night.
-    write(OUT, "Phase5_Transtranprant_Image", 110, 80,
-          rect(0, 0, 110, 80, fill="#081028", stroke="none", sw=0, opacity=0.84))
+    # Scaled ten times by the game: a deep blue night over the whole window,
+    # the wide screens' 568 units across included.
+    write(OUT, "Phase5_Transtranprant_Image", 130, 90,
+          rect(0, 0, 130, 90, fill="#081028", stroke="none", sw=0, opacity=0.84))
 
 
 def main():
