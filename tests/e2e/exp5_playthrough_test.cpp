@@ -80,7 +80,7 @@ TEST_P(LightBeamPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   // A picture of every step was written.
   int shots = 0;
   for (const auto& f : fs::directory_iterator(run().dir)) shots += f.path().extension() == ".png";
-  EXPECT_EQ(shots, 13);
+  EXPECT_EQ(shots, 15);
 }
 
 TEST_P(LightBeamPlaythrough, EveryInstructionIsReadInOrderAsItsStepIsReached) {

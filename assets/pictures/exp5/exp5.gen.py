@@ -349,7 +349,7 @@ def bottle_pictures():
     write(OUT, "Phase5_Bottle_Cap_BIG", 64, 38, cap("cap", 64, 38))
 
     # the bottle in the hand and in the drawer, with the same drawing
-    for name, scale, w, h in (("Phase5_Bottle_Big_Size", 0.72, 150, 360),
+    for name, scale, w, h in (("Phase5_Bottle_Big_Size", 0.52, 110, 262),
                               ("Phase5_Bottle", 0.34, 72, 170)):
         bw, bh = (BODY_R - BODY_L + 4) * scale, (LIP + 4 - FOOT + 4) * scale
         px, py = (w - bw) / 2.0, (h - bh) / 2.0 + 20 * scale
