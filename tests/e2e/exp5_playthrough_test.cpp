@@ -3,7 +3,7 @@
 // that pours it, the cap again, the laser and its switch. Checks the trace:
 // the screens in order, every instruction and noise in order and on time
 // against what set it off, the final burst and the conclusion, and nothing
-// of the scene after it has gone. Run at the ordinary and the wide window.
+// of the scene after it has gone. Run at the ordinary window and two wide ones.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -170,6 +170,7 @@ TEST_P(LightBeamPlaythrough, NothingOfTheSceneSoundsAfterItHasGone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LightBeamPlaythrough, ::testing::Values("1024x768", "1136x640"));
+INSTANTIATE_TEST_SUITE_P(Windows, LightBeamPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"));
 
 }  // namespace

@@ -442,8 +442,11 @@ def main():
     laser_pictures()
     dark_picture()
     for n in range(1, 17):
-        # picture n is shown with the laser at track point n (16: just above the top)
-        y = TRACK_Y[n] if n < len(TRACK_Y) else TRACK_Y[-1] + 16
+        # Picture n lights as the laser reaches track point n and stays while
+        # it slides on towards point n - 1 (on the way up it is dark between
+        # points): its beam leaves halfway between the two. 16, never shown
+        # by the game, is just above the top.
+        y = (TRACK_Y[n] + TRACK_Y[n - 1]) / 2 if n < len(TRACK_Y) else TRACK_Y[-1] + 10
         beam_picture(n, y)
 
 
