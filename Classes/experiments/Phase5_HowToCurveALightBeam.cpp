@@ -35,17 +35,14 @@ struct Tool {
   Vec2 from, to;
 };
 
+// clang-format off
 const std::array<Tool, Scene5::kToolCount> kTools = {{
-    {"Phase5_Bottle.png", "Phase5_Bottle_Sedow.png", 84, {0.5f, 0.22f}, 1, {40, 525}, {140, 520}},
-    {"Phase5_Water_Jug.png",
-     "Phase5_Water_Jug_Sedow.png",
-     60,
-     {0.5f, 0.22f},
-     2,
-     {25, 320},
-     {128, 320}},
-    {"Phase5_Lazer.png", nullptr, 0, {0.6f, 0.5f}, 3, {30, 135}, {133, 135}},
+    // image                  shadow                        shadow y  anchor         slot  from        to
+    {"Phase5_Bottle.png",    "Phase5_Bottle_Sedow.png",    84,       {0.5f, 0.22f}, 1,    {40, 525},  {140, 520}},
+    {"Phase5_Water_Jug.png", "Phase5_Water_Jug_Sedow.png", 60,       {0.5f, 0.22f}, 2,    {25, 320},  {128, 320}},
+    {"Phase5_Lazer.png",     nullptr,                      0,        {0.6f, 0.5f},  3,    {30, 135},  {133, 135}},
 }};
+// clang-format on
 
 // ------------------------------------------------------------------ other sprites
 const Vec2 kBottleAt(512, 364), kCapOnBottle(512, 612.55f), kCapBeside(312, 612.55f);
@@ -80,6 +77,7 @@ struct Drag {
 };
 
 const std::array<Drag, Scene5::kDragFlagCount> kDrags = {{
+    // ring            offset    target                home
     {{512, 384}, {0, 0}, {474.06f, 342.98f}, {140, 520}},
     {{312, 612.55f}, {0, 70}, {310.31f, 566.64f}, {512, 612.55f}},
     {{694, 643}, {0, 30}, {695.69f, 635.46f}, {128, 320}},
@@ -112,7 +110,8 @@ float layoutScale() {
   return LAYOUT_SCALE;
 }
 
-// Scale down to 0.9 and back around the layout scale.
+// Scale down to 0.9 and back around the layout scale. (The kit's pulse
+// returns to POSX by POSY; every sprite here has the one layout scale.)
 Sequence* pulseOnce() {
   return Sequence::create({ScaleTo::create(kPulseHalf, kPulseFactor * layoutScale()),
                            ScaleTo::create(kPulseHalf, layoutScale())});
