@@ -121,6 +121,29 @@ TEST_P(LightBeamPlaythrough, EveryInstructionIsReadInOrderAsItsStepIsReached) {
   EXPECT_GE(sfx(narrations[4]) - taps[2], 2 - kFrame);
 }
 
+TEST_P(LightBeamPlaythrough, DrawersAndBurstsSoundWhereTheyBelong) {
+  const double start = sceneStart();
+  ASSERT_GT(start, 0);
+  // The three drawers open together at set-up: one drawer sound 0.3 s in;
+  // each tool's drawer closes as it is put down.
+  EXPECT_NEAR(sfx("STONE COME OUT IN FX.mp3", start) - start, 0.3, 2 * kFrame);
+  for (const char* drop :
+       {"open the lid of the bottle .mp3", "pour the mildly colored water in the bottle.mp3",
+        "with the help of the laser light throw some light on the bottle .mp3"}) {
+    SCOPED_TRACE(drop);
+    EXPECT_NEAR(sfx("STONE COME OUT IN FX.mp3", sfx(drop) - kFrame / 2), sfx(drop), 0.001);
+  }
+  // A small burst 0.1 s after every success, the end of the pour and the switch.
+  for (const char* cue :
+       {"open the lid of the bottle .mp3", "take a jar full of mildly colored water .mp3",
+        "pour the mildly colored water in the bottle.mp3", "close the lid of the bottle.mp3",
+        "take a green laser light .mp3",
+        "with the help of the laser light throw some light on the bottle .mp3", "laser on.mp3"}) {
+    SCOPED_TRACE(cue);
+    EXPECT_NEAR(sfx("particle.mp3", sfx(cue)) - sfx(cue), 0.1, 2 * kFrame);
+  }
+}
+
 TEST_P(LightBeamPlaythrough, ThePourAndTheLaserKeepTheirTimes) {
   // The tap on the waiting jug: the stream's sound 1.5 s later, stopped a
   // second after; the next instruction when the jug has flown away, 5.5 s.
