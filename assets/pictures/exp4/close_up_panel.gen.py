@@ -1,7 +1,11 @@
-"""The card a close-up opens on: a pale sky-blue board with a soft white
-inner edge in a rounded wooden frame, with a few faint bubbles, so the
-teal teapot and the blue water stand out on it. 760 x 520, shown at
-(512, 380): it covers the table between the drawers."""
+"""The card a close-up opens on, shared with the soda bottle's close-up;
+only one source may make it, so this one goes once the soda bottle's own
+pictures make it.
+
+The card: a pale sky-blue board with a soft white inner edge in a rounded
+wooden frame, with a few faint bubbles, so the teal teapot and the blue
+water stand out on it. 760 x 520, shown at (512, 380): it covers the table
+between the drawers."""
 
 import sys
 

@@ -225,12 +225,9 @@ def pump_body():
     out += rect(30, 146, 40, 14, r=4, fill=INK) + rect(268, 146, 40, 14, r=4, fill=INK)
     # the slot the green button runs in, with arrows pointing right
     out += rect(194, TRACK_Y - 11, 118, 22, r=11, fill="#22406e", sw=2.5)
-    for i, x in enumerate((240, 262, 284)):
-        out += path("M%s,%s l8,6 l-8,6" % P(x, TRACK_Y + 18), stroke="#ffffff", sw=3,
+    for i, x in enumerate((226, 250, 274)):
+        out += path("M%s,%s l10,8 l-10,8" % P(x, TRACK_Y + 20), stroke="#ffffff", sw=4,
                     opacity=0.5 + 0.2 * i)
-    # "AIR" badge drawn as a little cloud puff, no letters
-    for cx, cy, r in ((250, 118, 10), (264, 112, 13), (280, 118, 10)):
-        out += circle(cx, cy, r, fill="#ffffff", stroke="none", sw=0, opacity=0.8)
     return out
 
 
