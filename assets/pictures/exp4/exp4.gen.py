@@ -273,7 +273,7 @@ def green_button():
 
 # ---------------------------------------------------------------- pipe
 
-PIPE_BOX = (590, 220, 234, 314)  # left, bottom, width, height on the layout
+PIPE_BOX = (570, 200, 274, 354)  # left, bottom, width, height on the layout; centre (707, 377)
 
 
 def table_pipe():
@@ -283,9 +283,6 @@ def table_pipe():
         return x - left, bottom + h - y
 
     pts = [at(598, 232), at(700, 228), at(776, 226), at(822, 276), at(806, 332), at(786, 364)]
-    d = "M%s,%s L%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s" % P(
-        pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1], pts[3][0], pts[3][1],
-        pts[4][0], pts[4][1], pts[4][0] - 4, pts[4][1] - 20, pts[5][0], pts[5][1])
     d = "M%s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s" % P(
         pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[2][0], pts[2][1], pts[3][0] + 6,
         pts[3][1] + 26, pts[3][0], pts[3][1], pts[3][0] - 6, pts[3][1] - 30, pts[4][0] + 4,
