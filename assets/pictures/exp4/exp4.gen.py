@@ -302,7 +302,7 @@ def table_pipe():
 # is cut out around the point where the scene puts it.
 
 HOLE = (684, 768 - 392, 52, 14)  # opening of the teapot, world coordinates
-BODY = (684, 768 - 300, 150, 108)
+BODY = (684, 768 - 300, 140, 108)
 
 
 def cut(name, centre, w, h, body):
@@ -344,8 +344,9 @@ def close_body(with_hole_rim):
 def close_spout_and_handle():
     x, y, rx, ry = BODY
     out = linear("csp", [(0, POT_LIGHT), (1, TEAL)], 0, 0, 1, 0)
-    handle = "M%s,%s C%s,%s %s,%s %s,%s" % P(x + 128, y - 60, x + 214, y - 70, x + 216, y + 64,
-                                             x + 122, y + 56)
+    # kept within x 870, inside the close-up card's frame
+    handle = "M%s,%s C%s,%s %s,%s %s,%s" % P(x + 118, y - 58, x + 192, y - 66, x + 194, y + 60,
+                                             x + 112, y + 52)
     out += path(handle, stroke=INK, sw=30) + path(handle, stroke=TEAL, sw=20)
     spout = "M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % P(
         x - 132, y + 40, x - 176, y + 14, x - 190, y - 50, x - 222, y - 100, x - 202, y - 114,
