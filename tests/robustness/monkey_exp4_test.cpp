@@ -3,12 +3,16 @@
 // proper moves, from the experiment's first frame to its conclusion. The
 // experiment must always take the next proper move and end by itself; and
 // when a storm's back key or menu button takes the child out, nothing of
-// the experiment may sound or burst afterwards.
+// the experiment may sound or burst afterwards. On the 4:3 and the wide
+// screen, with touches mapped where the game puts its layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MonkeyPlayer.h"
 #include "RobustFixture.h"
@@ -34,7 +38,7 @@ const Move kMoves[12] = {
     {480, 271, 660, 340},
     {880, 160, 700, 300},
     {481, 210, 525, 210},
-    {0, 0, 543, 210},  // from wherever the first slide left the button
+    {0, 210, 543, 210},
 };
 
 // Sounds and bursts only this experiment makes.
@@ -58,8 +62,50 @@ const std::set<std::string> kOwnSounds = {
     "water pour in cup.mp3",
 };
 
-class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+struct Storm {
+  uint64_t seed;
+  float width, height;  // window in pixels: the screen profile follows from it
+};
+
+class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<Storm> {
  protected:
+  void SetUp() override {
+    RobustFixture::SetUp();
+    setWindow(GetParam().width, GetParam().height);
+  }
+
+  // A point of the 1024 x 768 layout canvas in window pixels, where the
+  // game puts its own layout positions (wide-screen offset and the
+  // window's fit included), as the script player maps it.
+  engine::Vec2 window(float x, float y) const {
+    const engine::Director* d = engine::Director::getInstance();
+    const engine::Size design = d->getWinSize();
+    const float offset = isIphone5 ? static_cast<float>(I5_Width) : 0;
+    return d->convertToUI({x * design.width / 1024 + offset, y * design.height / 768});
+  }
+  void press(int kind, float x, float y, int id = 0) {
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    const std::vector<std::pair<int, engine::Vec2>> t = {{id, window(x, y)}};
+    if (kind == 0) touches->touchesBegan(t);
+    if (kind == 1) touches->touchesMoved(t);
+    if (kind == 2) touches->touchesEnded(t);
+  }
+  void childTap(float x, float y) {
+    press(0, x, y);
+    frame();
+    press(2, x, y);
+  }
+  void childDrag(float x1, float y1, float x2, float y2, float seconds) {
+    press(0, x1, y1);
+    const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
+    for (int i = 1; i <= n; ++i) {
+      frame();
+      const float k = static_cast<float>(i) / n;
+      press(1, x1 + (x2 - x1) * k, y1 + (y2 - y1) * k);
+    }
+    press(2, x2, y2);
+  }
+
   MonkeyPlayer::Hands hands() {
     MonkeyPlayer::Hands h;
     h.frame = [this] { checkedFrame(); };
@@ -67,10 +113,10 @@ class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<
     // menu button leaves) are out of the monkey's reach.
     auto reach = [this](float x, float y) { return leave_ || !(y > 640 && x < 320); };
     h.down = [this, reach](float x, float y, int id) {
-      if (reach(x, y)) touchDown(x, y, id);
+      if (reach(x, y)) press(0, x, y, id);
     };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
+    h.move = [this](float x, float y, int id) { press(1, x, y, id); };
+    h.up = [this](float x, float y, int id) { press(2, x, y, id); };
     h.back = [this] {
       if (leave_) back();
     };
@@ -103,17 +149,19 @@ class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<
   // Launch, title, level strip paged to button 4, equipment, instruction.
   void enterExperiment() {
     launch();
+    ASSERT_EQ(isIphone5, GetParam().width * 3 > GetParam().height * 4) << "profile of the window";
     advance(5.5f);
-    tap(514, 204);
+    childTap(514, 204);
     advance(9.5f);
     for (int i = 0; i < 3; ++i) {
-      drag(700, 400, 300, 400, 0.3f);
+      childDrag(700, 400, 300, 400, 0.3f);
       advance(0.6f);
     }
-    tap(512, 400);
+    childTap(512, 400);
     advance(1.5f);
     ASSERT_EQ(RunningView, 4);
-    tap(950, 685);
+    // The next button stands further right on the wide screens.
+    childTap(998, 685);
     ASSERT_TRUE(waitForScene("Phase4_TeaPot", 15));
   }
 
@@ -129,15 +177,15 @@ class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<
     if (!e || !e->isTouchEnabled()) return;
     const int step = e->getStepCounter();
     if (step < 1 || step > 11) return;
-    Move m = kMoves[step];
-    if (step == 11) m.x1 = m.y1 = 0;
+    const Move& m = kMoves[step];
     if (m.x2 == 0) {
-      tap(m.x1, m.y1);
+      childTap(m.x1, m.y1);
     } else if (step == 11) {
+      // From wherever the first slide left the button.
       const float x = e->getSlider()->getPositionX() / POSX;
-      drag(x, 210, m.x2, m.y2, 0.5f);
+      childDrag(x, 210, m.x2, m.y2, 0.5f);
     } else {
-      drag(m.x1, m.y1, m.x2, m.y2, 0.5f);
+      childDrag(m.x1, m.y1, m.x2, m.y2, 0.5f);
     }
   }
 
@@ -159,9 +207,9 @@ class TeaPotMonkey : public RobustFixture, public ::testing::WithParamInterface<
 };
 
 TEST_P(TeaPotMonkey, StormsAtEveryStepNeverWedgeItAndItEndsWithItsConclusion) {
-  engine::seedRandom(GetParam());
+  engine::seedRandom(GetParam().seed);
   enterExperiment();
-  MonkeyPlayer monkey(GetParam(), hands());
+  MonkeyPlayer monkey(GetParam().seed, hands());
   int furthest = 0;
   for (int round = 0; round < 80 && experiment(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -191,11 +239,11 @@ TEST_P(TeaPotMonkey, StormsAtEveryStepNeverWedgeItAndItEndsWithItsConclusion) {
 }
 
 TEST_P(TeaPotMonkey, StormsWithTheBackKeyLeaveAndNothingOfItFiresAfterwards) {
-  engine::seedRandom(GetParam());
+  engine::seedRandom(GetParam().seed);
   enterExperiment();
-  MonkeyPlayer monkey(GetParam(), hands());
+  MonkeyPlayer monkey(GetParam().seed, hands());
   // Some steps in, as the seed decides, then a storm that may leave.
-  const int steps = static_cast<int>(GetParam() % 11);
+  const int steps = static_cast<int>(GetParam().seed % 11);
   for (int i = 0; i < steps && experiment(); ++i) playAlong();
   leave_ = true;
   for (int round = 0; round < 20 && experiment(); ++round) {
@@ -219,6 +267,14 @@ TEST_P(TeaPotMonkey, StormsWithTheBackKeyLeaveAndNothingOfItFiresAfterwards) {
   EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TeaPotMonkey, ::testing::Values(3, 7, 42, 118, 2024));
+INSTANTIATE_TEST_SUITE_P(Seeds, TeaPotMonkey,
+                         ::testing::Values(Storm{3, 1024, 768}, Storm{7, 1024, 768},
+                                           Storm{42, 1024, 768}, Storm{118, 1136, 640},
+                                           Storm{2024, 1136, 640}, Storm{5, 1136, 640}),
+                         [](const auto& info) {
+                           return "Seed" + std::to_string(info.param.seed) + "_" +
+                                  std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.height));
+                         });
 
 }  // namespace
