@@ -399,7 +399,7 @@ def jug(uid, tilt, level):
     turn = "translate(%s %s) rotate(%s)" % P(c, c, tilt)
     handle = "M-50,-50 C-96,-48 -98,36 -52,40"
     shape = path(handle, stroke=INK, sw=17) + path(handle, stroke=ORANGE, sw=10)
-    shape += path(JUG_BODY, fill=GLASS, opacity=0.9)
+    shape += path(JUG_BODY, fill=GLASS)
     shape += path("M22,-74 L%s,%s Q58,-70 48,-52 Z" % P(*LIP), fill=GLASS, sw=3)
     out = group(shape, transform=turn)
     out += '<clipPath id="%s_in"><path d="%s" transform="%s"/></clipPath>' % (uid, JUG_BODY, turn)
