@@ -37,9 +37,9 @@ inline const std::vector<RoadMove>& road() {
        0.7f},                                      // the spoon to the box and back
       {12, {{150, 180}, {612, 400}}, 0.6f, 5.5f},  // the vinegar; the foam settles
       {14, {{515, 490}, {847, 230}}, 0.6f, 3.0f},  // the jar of gas over candle 3
-      {15, {{850, 330}, {640, 250}}, 0.6f, 3.0f},  // candle 2
-      {16, {{700, 330}, {500, 250}}, 0.6f, 3.0f},  // candle 1
-      {17, {{560, 330}, {370, 250}}, 0.6f, 3.0f},  // candle 0
+      {15, {{850, 330}, {540, 250}}, 0.6f, 3.0f},  // candle 2
+      {16, {{700, 330}, {400, 250}}, 0.6f, 3.0f},  // candle 1
+      {17, {{560, 330}, {270, 250}}, 0.6f, 3.0f},  // candle 0
   };
   return moves;
 }

@@ -401,9 +401,10 @@ def vinegar_panel(uid):
 
 # The tipping bottle, frame by frame: its angle to the left and where its
 # middle is in the 280 x 300 picture. From the third frame on its mouth
-# stays at (55, 85), above the jar's mouth, where the stream begins.
-BOTTLE_FRAMES = {1: (0, (185, 140)), 2: (30, (170, 135)), 3: (60, (129, 128)),
-                 4: (85, (140, 92)), 5: (110, (135, 56))}
+# stays at (55, 125), just above the jar's mouth, where the stream begins;
+# kept low so that the wide screens, which lift the jar, still show it.
+BOTTLE_FRAMES = {1: (0, (185, 170)), 2: (30, (170, 165)), 3: (60, (129, 168)),
+                 4: (85, (140, 132)), 5: (110, (135, 96))}
 
 
 def pouring_bottle(uid, step):
@@ -421,8 +422,8 @@ def vinegar_stream(uid, step):
     picture) into the jar: 1 the stream begins, 2 it reaches the bottom,
     3 it splashes."""
     w, h = 50, 250
-    top = 22
-    bottom = {1: 120, 2: 246, 3: 246}[step]
+    top = 62
+    bottom = {1: 150, 2: 246, 3: 246}[step]
     out = linear(uid + "_s", [(0, "#fbe9a6", 0.95), (1, "#e9c65a", 0.9)], 0, 0, 1, 0)
     d = "M19,%s Q14,%s 18,%s L31,%s Q34,%s 30,%s Z" % (
         top, (top + bottom) / 2, bottom, bottom, (top + bottom) / 2, top)
