@@ -28,23 +28,11 @@ class ExtinguisherFixture : public GameFixture {
     if (t > now()) advance(static_cast<float>(t - now()));
   }
 
-  // One move of the road: a tap, or a drag through its points with a move
-  // every frame, lifted at the last point.
   void play(const extinguisher::RoadMove& m) {
-    const auto& p = m.points;
-    if (p.size() == 1) return tap(p[0].x, p[0].y);
-    touchDown(p[0].x, p[0].y);
-    const int legs = static_cast<int>(p.size()) - 1;
-    const int frames =
-        std::max(1, static_cast<int>(m.seconds / legs / engine::Director::kFrameStep));
-    for (int leg = 0; leg < legs; ++leg)
-      for (int i = 1; i <= frames; ++i) {
-        frame();
-        const float k = static_cast<float>(i) / frames;
-        touchMove(p[leg].x + (p[leg + 1].x - p[leg].x) * k,
-                  p[leg].y + (p[leg + 1].y - p[leg].y) * k);
-      }
-    touchUp(p.back().x, p.back().y);
+    extinguisher::playMove(
+        m, engine::Director::kFrameStep, [this](float x, float y) { touchDown(x, y); },
+        [this](float x, float y) { touchMove(x, y); }, [this](float x, float y) { touchUp(x, y); },
+        [this] { frame(); });
   }
   // From the start, every move of the road for the steps before `step`;
   // returns with the cue of `step` given (touches on, its tool offered).

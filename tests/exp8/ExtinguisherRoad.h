@@ -5,6 +5,7 @@
 // nothing, so it has no move.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/types.h"
@@ -49,6 +50,24 @@ inline const RoadMove* moveFor(int step) {
   for (const RoadMove& m : road())
     if (m.step == step) return &m;
   return nullptr;
+}
+
+// Plays one move with the given hands: a tap, or a drag through its points
+// with a move every frame (`frameStep` seconds), lifted at the last point.
+template <class Down, class Move, class Up, class Frame>
+void playMove(const RoadMove& m, float frameStep, Down down, Move move, Up up, Frame frame) {
+  const auto& p = m.points;
+  down(p[0].x, p[0].y);
+  const int legs = static_cast<int>(p.size()) - 1;
+  const int frames = legs > 0 ? std::max(1, static_cast<int>(m.seconds / legs / frameStep)) : 1;
+  if (legs == 0) frame();
+  for (int leg = 0; leg < legs; ++leg)
+    for (int i = 1; i <= frames; ++i) {
+      frame();
+      const float k = static_cast<float>(i) / frames;
+      move(p[leg].x + (p[leg + 1].x - p[leg].x) * k, p[leg].y + (p[leg + 1].y - p[leg].y) * k);
+    }
+  up(p.back().x, p.back().y);
 }
 
 }  // namespace extinguisher
