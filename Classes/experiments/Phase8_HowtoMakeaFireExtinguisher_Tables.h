@@ -127,12 +127,13 @@ inline const std::array<LighterRow, 4> kLighterRows = {{
 // clang-format on
 
 // ------------------------------------------------------------------ the jar of gas
-// Modes 12..15 tip it over candle 3, 2, 1, 0. `jugReturn` y values marked
-// in the scene get the jar's screen offset.
+// Modes 12..15 tip it over candle 3, 2, 1, 0. Over candle 3 it is put down
+// as soon as it touches the ring; over the others, as soon as it touches
+// the small rectangle beside the flame.
 struct JugRow {
   int candle;
   engine::Vec2 ring;
-  engine::Vec2 flameBox;  // lower-left corner of the 10 x 5 drop rectangle (unused for candle 3)
+  engine::Vec2 flameBox;  // lower-left corner of the 10 x 5 rectangle (not for candle 3)
   engine::Vec2 placed;
   engine::Vec2 burst;
   engine::Vec2 returnTo;
