@@ -28,11 +28,21 @@ class ExtinguisherFixture : public GameFixture {
     if (t > now()) advance(static_cast<float>(t - now()));
   }
 
+  // The road's points are where things are on the layout canvas; on the
+  // wide screens the layer stands `shift_` canvas units further right.
   void play(const extinguisher::RoadMove& m) {
     extinguisher::playMove(
-        m, engine::Director::kFrameStep, [this](float x, float y) { touchDown(x, y); },
-        [this](float x, float y) { touchMove(x, y); }, [this](float x, float y) { touchUp(x, y); },
-        [this] { frame(); });
+        m, engine::Director::kFrameStep, [this](float x, float y) { touchDown(x + shift_, y); },
+        [this](float x, float y) { touchMove(x + shift_, y); },
+        [this](float x, float y) { touchUp(x + shift_, y); }, [this] { frame(); });
+  }
+  // The wide-screen profile the launch picks for a 1136 x 640 window.
+  void useWideScreen() {
+    setWindow(1136, 640);
+    setDesign(480, 320);
+    isIphone5 = true;
+    I5_Width = 44;
+    shift_ = 44 / POSX;
   }
   // From the start, every move of the road for the steps before `step`;
   // returns with the cue of `step` given (touches on, its tool offered).
@@ -83,4 +93,5 @@ class ExtinguisherFixture : public GameFixture {
   }
 
   Phase8_HowtoMakeaFireExtinguisher* scene_ = nullptr;
+  float shift_ = 0;
 };

@@ -282,26 +282,90 @@ TEST_F(ExtinguisherEdgeCases, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 }
 
 TEST_F(ExtinguisherEdgeCases, OnTheWideScreenTheShiftedLayerReadsItsTouches) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  useWideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   // The jar's lift is in screen units, not scaled with the layout.
   EXPECT_FLOAT_EQ(scene_->getJarFront()->getPositionY(), 450 * POSY + 40);
   advance(1.7f);
-  const float shift = 44 / POSX;         // the layer's shift in canvas units
   EXPECT_FALSE(touchPicks({150, 560}));  // where the candle would be without the shift
-  touchDown(150 + shift, 560);
+  touchDown(150 + shift_, 560);
   EXPECT_EQ(scene_->getDragMode(), P::kCandle0);
   frame();
-  touchMove(320 + shift, 400);
-  // Moves read the window's own x; the candle alone is put back by the shift.
-  EXPECT_NEAR(scene_->getMovingCandle()->getPositionX(), 320 * POSX, 0.01);
-  touchMove(320 + shift, 150);
+  touchMove(320 + shift_, 150);
   EXPECT_EQ(scene_->getStepCounter(), 1);
-  touchUp(320 + shift, 150);
+  touchUp(320 + shift_, 150);
+}
+
+// Moves read the window's own x, not the shifted layer's: a carried tool
+// is placed from there, by its own offset, which the wide screens change
+// for the lighter, the spoon, its spoonful and the vinegar only; the
+// candle alone is put back by the whole shift.
+TEST_F(ExtinguisherEdgeCases, OnTheWideScreenOnlyTheListedToolsHangOtherwiseFromTheFinger) {
+  struct Case {
+    const char* what;
+    int step;
+    Vec2 take, to;
+    engine::Sprite* (*tool)(P*);
+    Vec2 normal, wide;  // offset from the finger, canvas units
+  };
+  const Case cases[] = {
+      {"candle",
+       0,
+       {150, 560},
+       {400, 400},
+       [](P* s) { return s->getMovingCandle(); },
+       {0, 70},
+       {0, 70}},
+      {"lighter",
+       4,
+       {870, 130},
+       {600, 400},
+       [](P* s) { return s->getLighter(); },
+       {-40, -100},
+       {-140, -140}},
+      {"jar", 9, {150, 570}, {800, 650}, [](P* s) { return s->getCarriedJar(); }, {0, 70}, {0, 70}},
+      {"spoon",
+       10,
+       {160, 380},
+       {300, 250},
+       [](P* s) { return s->getSpoon(); },
+       {-80, -20},
+       {-120, -20}},
+      {"spoonful",
+       10,
+       {160, 380},
+       {300, 250},
+       [](P* s) { return s->spoonful(0); },
+       {-180, -70},
+       {-220, -70}},
+      {"vinegar", 12, {150, 180}, {850, 600}, [](P* s) { return s->panel(7); }, {0, 70}, {20, 70}},
+      {"jar of gas",
+       14,
+       {515, 490},
+       {300, 600},
+       [](P* s) { return s->getGasJug(); },
+       {0, 70},
+       {0, 70}},
+  };
+  for (bool wide : {false, true}) {
+    if (wide) useWideScreen();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (wide ? " on the wide screen" : ""));
+      playTo(c.step);
+      touchDown(c.take.x + shift_, c.take.y);
+      frame();
+      touchMove(c.to.x + shift_, c.to.y);
+      const Vec2 off = wide ? c.wide : c.normal;
+      const float rawX = c.to.x * POSX + static_cast<float>(I5_Width);
+      const float back = c.step == 0 ? static_cast<float>(I5_Width) : 0;
+      const Vec2 at = c.tool(scene_)->getPosition();
+      EXPECT_NEAR(at.x, rawX + off.x * POSX - back, 0.01);
+      EXPECT_NEAR(at.y, (c.to.y + off.y) * POSY, 0.01);
+      EXPECT_EQ(scene_->getStepCounter(), c.step);  // not dropped
+      touchUp(c.to.x + shift_, c.to.y);
+    }
+  }
 }
 
 }  // namespace
