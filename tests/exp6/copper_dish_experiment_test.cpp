@@ -177,6 +177,34 @@ TEST_F(CopperDish, ToolsLetGoOffTargetGoBack) {
   }
 }
 
+// Taken again while it still slides back, a tool belongs to the finger: the
+// slide must neither pull it away nor hide it when it ends.
+TEST_F(CopperDish, AToolTakenAgainWhileItGoesBackStaysInTheHand) {
+  start();
+  playThrough(kStart);
+  touchDown(kDishAt.x, kDishAt.y);
+  touchMove(300, 600);
+  touchUp(300, 600);
+  advance(0.1f);  // the hand is half way back to its drawer
+  touchDown(kDishAt.x, kDishAt.y);
+  touchMove(320, 600);
+  advance(0.3f);
+  EXPECT_EQ(part(Copper::kHandWithDish)->getPosition(), Vec2(320, 670));
+  EXPECT_TRUE(part(Copper::kHandWithDish)->isVisible());
+  touchMove(532, 240);
+  EXPECT_EQ(count(kPut), 2u);  // the miss, and now the dish on the table
+  EXPECT_TRUE(part(Copper::kDirtyDish)->isVisible());
+  touchUp(532, 240);
+
+  // A button taken and let go without a move pulses once, not twice.
+  playStage(kFirstSalt);
+  playStage(kSecondSalt);
+  ASSERT_EQ(scene_->getStepCounter(), 11);
+  tap(kVinegarAt.x, kVinegarAt.y);
+  advance(0.5f);
+  EXPECT_EQ(part(Copper::kVinegarButton)->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(CopperDish, LettingGoOfTheSpongeStopsItsRubSound) {
   start();
   playThrough(kVinegarPoured);
