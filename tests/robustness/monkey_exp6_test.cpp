@@ -87,21 +87,37 @@ class CopperMonkey : public RobustFixture, public ::testing::WithParamInterface<
     return runningSceneName() == "LevelScreen1";
   }
   // On the level screen: the strip paged to experiment 6, its equipment,
-  // its instruction, the experiment.
+  // its instruction, the experiment. A swipe the strip took for a tap opens
+  // another experiment's equipment: back, and page again.
   bool chooseTheCopperDish() {
-    advance(2.5f);
-    for (int i = 0; i < 11; ++i) {
-      drag(300, 400, 700, 400, 0.3f);
-      advance(0.6f);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (runningSceneName() != "LevelScreen1" && !backToTheLevelScreen()) return false;
+      advance(2.5f);
+      // A language popup the storm opened over the strip is closed first.
+      if (var_multi_lang == 1) {
+        back();
+        advance(0.5f);
+      }
+      // The strip records the page it settles on.
+      for (int i = 0; i < 20 && Which_Page != 6 && runningSceneName() == "LevelScreen1"; ++i) {
+        if (Which_Page < 6)
+          drag(700, 400, 300, 400, 0.3f);
+        else
+          drag(300, 400, 700, 400, 0.3f);
+        advance(0.8f);
+      }
+      if (runningSceneName() != "LevelScreen1") continue;
+      tap(512, 400);
+      if (!waitForScene("equipmentscreeen", 3)) continue;
+      if (RunningView != 6) {
+        back();
+        advance(1.5f);
+        continue;
+      }
+      tap(950, 685);
+      return waitForScene("ConclusionPopup", 3) && waitForScene(kScene, 15);
     }
-    for (int i = 0; i < 5; ++i) {
-      drag(700, 400, 300, 400, 0.3f);
-      advance(0.6f);
-    }
-    tap(512, 400);
-    if (!waitForScene("equipmentscreeen", 3) || RunningView != 6) return false;
-    tap(950, 685);
-    return waitForScene("ConclusionPopup", 3) && waitForScene(kScene, 15);
+    return false;
   }
   bool intoTheExperiment() { return backToTheLevelScreen() && chooseTheCopperDish(); }
 
