@@ -504,6 +504,25 @@ TEST_F(CopperDish, TwoNapkinsWipeTheDishClean) {
   EXPECT_TRUE(popup);
 }
 
+// The pours and rubs are heard whole: each ends before the instruction that
+// stops it, or before it may start again.
+TEST_F(CopperDish, EachPourAndRubSoundEndsBeforeItIsCutOrRestarted) {
+  struct Fit {
+    const char* file;
+    float room;
+  };
+  const Fit fits[] = {
+      {"salt pour.mp3", 1.5f - 0.4f + 0.01f},      // until "repeat the process"
+      {"vinegar pour in plate.mp3", 2.1f - 1.2f},  // until the sponge is asked for
+      {"water pour in plate.mp3", 2.3f - 1.15f},  {"sponge.mp3", 0.55f}, {"tissue rub.mp3", 0.2f},
+  };
+  for (const Fit& f : fits) {
+    const float d = engine::AudioEngine::getInstance()->getDuration(f.file);
+    EXPECT_GT(d, 0) << f.file;
+    EXPECT_LE(d, f.room) << f.file;
+  }
+}
+
 TEST_F(CopperDish, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
   setWindow(1136, 640);
   setDesign(480, 320);
