@@ -300,11 +300,13 @@ def dish_icon():
 
 
 def hand_with_dish():
-    """The dirty dish carried by its handle."""
+    """The dirty dish carried by its handle, which the hand grips at its end."""
     s = 0.66
-    out = place(dirty_dish(), 4, 14, scale=s)
+    out = linear("hd_bar", [(0, DULL[0]), (1, DULL[2])])
+    out += rect(236, 59, 84, 16, r=8, fill=url("hd_bar"), sw=3)
+    out += place(dirty_dish(), 4, 14, scale=s)
     # the fingers curl over the handle, the sleeve hangs below it
-    out += fist(4 + 380 * s, 14 + 78 * s + 8, rotate=90, scale=0.9)
+    out += fist(306, 74, rotate=90, scale=0.9)
     return out
 
 
@@ -530,7 +532,7 @@ def main():
         write(OUT, "phase6_Salt_Flow_ANimation_%d" % frame, FW, FH, salt_flow(frame))
 
     write(OUT, "phase6_button_dish", 94, 60, dish_icon())
-    write(OUT, "phase6_hand_dish", 316, 180, hand_with_dish())
+    write(OUT, "phase6_hand_dish", 340, 180, hand_with_dish())
     write(OUT, "phase6Salt_Bowle", BOWL_W, BOWL_H, place(salt_bowl(), 0, 0, scale=BOWL_SCALE))
     write(OUT, "phase6_Salt_Bowl_Sedow", 200, 140, salt_bowl_shadow())
     write(OUT, "phase6_salt_BowlSalt_Tag", 96, 40, salt_tag())
