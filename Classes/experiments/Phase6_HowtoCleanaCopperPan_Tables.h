@@ -109,7 +109,9 @@ inline Animate* animate(const FrameAnimation& a) {
 
 // ------------------------------------------------------------------ dragging
 // What each drag mode carries, where it floats from the finger, how low it
-// may go and what it has to meet to count.
+// may go and what it has to meet to count. The dish's hand and the bottle
+// are held no lower than their limit where they would go, so a tool that
+// dips low follows the finger again as soon as it rises.
 enum class Drop { kRing, kDishMiddle, kNapkinSpot };
 enum class Away { kNothing, kHide, kShrink, kShrinkAndHide };  // the drawer button meanwhile
 constexpr Copper::Part kNoPart = Copper::kPartCount;
@@ -129,16 +131,16 @@ struct Drag {
 
 // clang-format off
 inline const std::array<Drag, 9> kDrags = {{
-    {kNoPart, 0, kNoPart, 0, {}, 0, false, kNoPart, Away::kNothing, Drop::kRing},
+    {kNoPart, 0, kNoPart, 0, {}, 0, false, kNoPart, Away::kNothing, Drop::kRing},  // 0 nothing
     // carried                   z     also carried          z    offset      lowest  tool   button                   meanwhile              drop
-    {Copper::kHandWithDish,   1300, kNoPart,              0,  {0, 70},    110, true,  Copper::kDishButton,     Away::kHide,           Drop::kRing},
-    {Copper::kSpoon,          70,   Copper::kSpoonSalt1,  70, {-100, 0},  90,  false, kNoPart,                 Away::kNothing,        Drop::kRing},
-    {Copper::kSpoon,          70,   Copper::kSpoonSalt2,  75, {-100, 0},  90,  false, kNoPart,                 Away::kNothing,        Drop::kRing},
-    {Copper::kVinegarBottle,  150,  kNoPart,              0,  {0, 70},    90,  true,  Copper::kVinegarButton,  Away::kShrink,         Drop::kRing},
-    {Copper::kMovingSponge,   150,  kNoPart,              0,  {0, 50},    100, false, Copper::kSpongeButton,   Away::kShrinkAndHide,  Drop::kDishMiddle},
-    {Copper::kHandWithWater,  150,  kNoPart,              0,  {0, 70},    90,  false, Copper::kWaterButton,    Away::kShrink,         Drop::kRing},
-    {Copper::kMovingSponge,   150,  kNoPart,              0,  {0, 50},    90,  false, Copper::kSpongeButton,   Away::kShrink,         Drop::kDishMiddle},
-    {Copper::kPaper,          150,  kNoPart,              0,  {0, 100},   90,  false, kNoPart,                 Away::kNothing,        Drop::kNapkinSpot},
+    {Copper::kHandWithDish,   1300, kNoPart,              0,  {0, 70},    110, true,  Copper::kDishButton,     Away::kHide,           Drop::kRing},  // 1 dish
+    {Copper::kSpoon,          70,   Copper::kSpoonSalt1,  70, {-100, 0},  90,  false, kNoPart,                 Away::kNothing,        Drop::kRing},  // 2 first spoonful
+    {Copper::kSpoon,          70,   Copper::kSpoonSalt2,  75, {-100, 0},  90,  false, kNoPart,                 Away::kNothing,        Drop::kRing},  // 3 second spoonful
+    {Copper::kVinegarBottle,  150,  kNoPart,              0,  {0, 70},    90,  true,  Copper::kVinegarButton,  Away::kShrink,         Drop::kRing},  // 4 vinegar bottle
+    {Copper::kMovingSponge,   150,  kNoPart,              0,  {0, 50},    100, false, Copper::kSpongeButton,   Away::kShrinkAndHide,  Drop::kDishMiddle},  // 5 first sponge
+    {Copper::kHandWithWater,  150,  kNoPart,              0,  {0, 70},    90,  false, Copper::kWaterButton,    Away::kShrink,         Drop::kRing},  // 6 water
+    {Copper::kMovingSponge,   150,  kNoPart,              0,  {0, 50},    90,  false, Copper::kSpongeButton,   Away::kShrink,         Drop::kDishMiddle},  // 7 second sponge
+    {Copper::kPaper,          150,  kNoPart,              0,  {0, 100},   90,  false, kNoPart,                 Away::kNothing,        Drop::kNapkinSpot},  // 8 napkin
 }};
 // clang-format on
 
