@@ -43,11 +43,11 @@ def d(fmt_string, *values):
 
 
 # ---------------------------------------------------------------- colours
-SODA = "#5b2a12"
-SODA_LIGHT = "#8a4a22"
-FOAM = "#e7c08a"
-FOAM_LIGHT = "#fbe7c6"
-FOAM_DARK = "#c08a4e"
+SODA = "#4a200c"
+SODA_LIGHT = "#7a3c18"
+FOAM = "#f0d3a4"
+FOAM_LIGHT = "#fff3de"
+FOAM_DARK = "#c48f52"
 MINT = "#ffffff"
 MINT_SIDE = "#dfeeee"
 MINT_EDGE = "#a9cfcf"
@@ -106,9 +106,9 @@ def soda(uid):
     """Dark cola up to the foot of the neck, see-through enough that the gums
     on the bottom still show, with rising bubbles."""
     rng = random.Random(21)
-    body = linear(uid + "_g", [(0, SODA_LIGHT), (0.45, SODA), (1, "#3a1606")], 0, 0, 1, 0)
+    body = linear(uid + "_g", [(0, SODA_LIGHT), (0.45, SODA), (1, "#2a0e02")], 0, 0, 1, 0)
     body += rect(0, SODA_TOP, 170, 340, fill=url(uid + "_g"), stroke="none", sw=0,
-                 opacity=0.82)
+                 opacity=0.66)
     body += rect(0, SODA_TOP, 170, 5, fill="#c98a52", stroke="none", sw=0, opacity=0.8)
     for _ in range(26):
         x, y = rng.uniform(25, 145), rng.uniform(SODA_TOP + 14, 320)
@@ -264,7 +264,7 @@ def clip_shape(length, sw=5.0):
 
 def clip_on_cap():
     b = Box(530, 495, 72, 50)
-    return place(clip_shape(50, sw=3), b.x(533), b.y(489))
+    return place(clip_shape(58, sw=3), b.x(533), b.y(489))
 
 
 # ---------------------------------------------------------------- the close-up
@@ -326,15 +326,14 @@ def panel_bg():
     out += radial("pb_spot", [(0, "#ffffff", 0.95), (0.7, "#ffffff", 0.5), (1, "#ffffff", 0)])
     sx, sy = b.at(STACK_X, 460)
     out += ellipse(sx, sy, 190, 170, fill=url("pb_spot"), stroke="none", sw=0)
-    # the tray the pieces wait on
-    tx, ty = b.x(190), b.y(335)
-    out += linear("pb_tray", [(0, WOOD_LIGHT), (1, WOOD)])
-    out += rect(tx, ty, b.x(834) - tx, b.y(212) - ty, r=18, fill=url("pb_tray"), sw=3)
-    out += rect(tx + 10, ty + 8, b.x(834) - tx - 20, 8, r=4, fill="#ffffff", stroke="none",
-                sw=0, opacity=0.35)
-    for lx in (337, 468, 610, 743):
-        out += ellipse(b.x(lx), b.y(250), 56, 12, fill=WOOD_DARK, stroke="none", sw=0,
-                       opacity=0.35)
+    # the felt mat the pieces wait on: dark green, so even the dimmed white
+    # gums stand out on it
+    tx, ty = b.x(190), b.y(322)
+    tw, th = b.x(834) - tx, b.y(205) - ty
+    out += linear("pb_mat", [(0, "#4f9a72"), (1, "#2f6e4f")])
+    out += rect(tx, ty, tw, th, r=18, fill=url("pb_mat"), sw=3)
+    out += rect(tx + 9, ty + 9, tw - 18, th - 18, r=12, fill="none", stroke="#cfeedd", sw=2,
+                opacity=0.6, stroke_dasharray="8 6")
     # sparkles in the corners
     for lx, ly, r in ((215, 590, 16), (810, 592, 14), (240, 390, 10), (800, 420, 12)):
         out += twinkle(b.x(lx), b.y(ly), r, fill=YELLOW, opacity=0.9)
@@ -350,12 +349,15 @@ def dashed(body_fn):
 
 
 def outline_gums():
+    """Where the four gums go: one column, a dashed line between places."""
     b = Box(533, 458, 170, 260)
-    out = ""
-    for ly in GUM_Y:
-        x, y = b.at(STACK_X, ly)
-        out += dashed(lambda **kw: rect(x - GUM_W / 2.0, y - GUM_H / 2.0, GUM_W, GUM_H,
-                                        r=GUM_H / 2.0 - 4, **kw))
+    x = b.x(STACK_X)
+    top, bottom = b.y(GUM_Y[0] + GUM_H / 2.0), b.y(GUM_Y[-1] - GUM_H / 2.0)
+    out = dashed(lambda **kw: rect(x - GUM_W / 2.0, top, GUM_W, bottom - top, r=22, **kw))
+    for upper, lower in zip(GUM_Y, GUM_Y[1:]):
+        y = b.y((upper + lower) / 2.0)
+        out += path(d("M%s,%s H%s", x - GUM_W / 2.0 + 10, y, x + GUM_W / 2.0 - 10), stroke="#ffffff",
+                    sw=3, opacity=0.8, stroke_dasharray="8 7")
     return out
 
 
@@ -473,7 +475,7 @@ def jet(bx, by, height, sway, phase, uid, rng):
         t = i / float(n)
         y = by - height * t
         cx = bx + sway * t * t + 4 * math.sin(phase * 1.3 + t * 6)
-        half = 15 + height * 0.07 * t + 3 * math.sin(phase + t * 9)
+        half = 18 + height * 0.1 * t + 3 * math.sin(phase + t * 9)
         left.append((cx - half, y))
         right.append((cx + half, y))
         spine.append((cx, y, half))
@@ -569,32 +571,34 @@ def second_fountain(f):
     rng = random.Random(200 + f)
     bx, by = SECOND.at(*MOUTH)
     out = ""
-    # runs of foam down the outside of the neck
+    # runs of foam down the outside of the neck, spreading over the shoulder
     if k > 0:
-        for side, length in ((-1, 14 + 7 * k), (1, 10 + 8 * k)):
-            x0 = bx + side * 20
-            length = min(length, 66)
+        for side, start, grow in ((-1, 10, 8), (1, 6, 9), (-1, 4, 5)):
+            x0 = bx + side * (21 if grow > 5 else 8)
+            length = min(start + grow * k, 72)
+            spread = side * max(0.0, length - 50) * 0.6
             dd = d("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z",
-                   x0 - 7, by, x0 - 8, by + length * 0.6, x0 - 6, by + length,
-                   x0, by + length, x0 + 6, by + length, x0 + 8, by + length * 0.6,
-                   x0 + 7, by)
+                   x0 - 8, by - 4, x0 - 8, by + length * 0.6, x0 + spread - 7, by + length,
+                   x0 + spread, by + length, x0 + spread + 7, by + length,
+                   x0 + 8, by + length * 0.6, x0 + 8, by - 4)
             out += path(dd, fill=FOAM, sw=2.5)
-            out += circle(x0, by + length - 3, 3, fill=FOAM_LIGHT, stroke="none", sw=0)
-    dome = 20 + min(k, 5) * 5
-    out += foam_blob(rng, bx, by - dome * 0.45, dome, 6, "s%d" % f)
+            out += path(d("M%s,%s C%s,%s %s,%s", x0 - 3, by, x0 - 3, by + length * 0.5,
+                          x0 + spread - 2, by + length - 4), stroke=FOAM_LIGHT, sw=2.5)
+    dome = 18 + min(k, 4) * 3
+    out += foam_blob(rng, bx, by - dome * 0.4, dome, 6, "s%d" % f)
     # drops raining down on both sides
     if k > 0:
         rain = random.Random(17)
-        for i in range(20):
+        for i in range(22):
             side = -1 if i % 2 else 1
-            x_off = rain.uniform(45, 170) * side
+            x_off = rain.uniform(40, 175) * side
             phase = rain.uniform(0, 1)
             t = (phase + k * 0.12) % 1.0
             y = 20 + t * 300
+            r = rain.uniform(5, 8)
             if y > by + 40:
                 continue
-            x = bx + x_off + side * t * 30
-            out += droplet(x, y, rain.uniform(4, 6.5), 180 - side * 15)
+            out += droplet(bx + x_off + side * t * 30, y, r, 180 - side * 15)
     return out
 
 
