@@ -515,6 +515,45 @@ TEST_F(MentosExperiment, PullingTheClipDropsTheGumsAndTheSodaErupts) {
   EXPECT_TRUE(popup);
 }
 
+// From a finished step until its cue, touches are locked: the next item,
+// touched early or just before the cue, does not answer; once the cue has
+// come it does.
+class MentosLock : public MentosExperiment, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MentosLock, TheNextItemIgnoresTouchesUntilItsCue) {
+  const int step = GetParam();  // the step whose move starts the lock
+  start();
+  double done = now();
+  float lock = 3.0f;  // before the first cue
+  if (step > 0) {
+    playTo(step);
+    done = doStep();
+    lock = kRoad[step].cueAfter;
+  }
+  // The first cue itself moves the counter from 0 to 1.
+  const int waiting = scene_->getStepCounter(), next = step + 1;
+  ASSERT_EQ(waiting, step == 0 ? 0 : next);
+  // The ring of step 7 comes 0.5 s after touches are on.
+  const double cue = done + (step == 6 ? lock - 0.6 : lock);
+  for (double t : {done + 0.05, cue - 0.1}) {
+    advanceTo(t);
+    const double from = now();
+    const Move& m = kRoad[next];
+    touchDown(m.from.x, m.from.y);
+    frame();
+    touchMove(m.to.x, m.to.y);
+    frame();
+    touchUp(m.to.x, m.to.y);
+    EXPECT_EQ(count("sfx", "file", kTap, from), 0u) << "at " << t - done;
+    EXPECT_EQ(scene_->getStepCounter(), waiting) << "at " << t - done;
+  }
+  advanceTo(cue + 0.05);
+  doStep();
+  EXPECT_EQ(scene_->getStepCounter(), next + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MentosLock, ::testing::Range(0, 11));
+
 // The back key at any moment leads to the level screen, and nothing of the
 // experiment (a narration, an effect, a burst, the conclusion) comes after.
 struct Leaving {
