@@ -157,6 +157,47 @@ TEST_P(MentosPlaythrough, EveryInstructionIsReadInOrderOnTimeAfterItsCue) {
   EXPECT_NEAR(sfx("STONE COME OUT IN FX.mp3", packet) - packet, 0.8, 0.035);
 }
 
+// Every sound of the scene, narrations and effects, in the Part's order:
+// from the drawers opening to the final burst.
+TEST_P(MentosPlaythrough, EverySoundOfTheSceneComesInItsOrder) {
+  const std::string stone = "STONE COME OUT IN FX.mp3", tap = "tap button.mp3", put = "put.mp3",
+                    pop = "particle.mp3";
+  std::vector<std::string> expected = {stone,          kNarrations[0],
+                                       kNarrations[1], tap,
+                                       stone,          pop,  // the bottle placed
+                                       kNarrations[2], tap,
+                                       stone,          kNarrations[3]};
+  for (int gum = 0; gum < 4; ++gum) expected.insert(expected.end(), {tap, put, pop});
+  expected.insert(expected.end(), {kNarrations[4],
+                                   tap,
+                                   kNarrations[5],  // the cap
+                                   tap,
+                                   put,
+                                   pop,
+                                   kNarrations[6],  // the lid
+                                   tap,
+                                   put,
+                                   pop,
+                                   kNarrations[7],  // the thread
+                                   tap,
+                                   "paper clip.mp3",
+                                   pop,
+                                   kNarrations[8],  // the clip
+                                   kNarrations[9],
+                                   "clip out.mp3",
+                                   pop,  // pulled
+                                   "bottle open and soda out.mp3",
+                                   kNarrations[10],
+                                   pop});  // final burst
+  const double start = timeOf("scene", "name", "Phase2_MentosBottle");
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  ASSERT_GT(start, 0);
+  std::vector<std::string> heard;
+  for (const Line& l : trace())
+    if (l.ev == "sfx" && l.t >= start && l.t <= burst) heard.push_back(l.str("file"));
+  EXPECT_EQ(heard, expected);
+}
+
 TEST_P(MentosPlaythrough, TheEruptionTheFinalBurstAndTheConclusionComeOnTime) {
   const double pulled = sfx("clip out.mp3");
   ASSERT_GT(pulled, 0);
