@@ -1,9 +1,7 @@
 #include "experiments/Phase2_MentosBottle.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "engine/actions.h"
 #include "engine/animation.h"
@@ -79,8 +77,6 @@ struct Placing {
 constexpr const char* kPut = "put.mp3";
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPaperClip = "paper clip.mp3";
-constexpr const char* kClipOut = "clip out.mp3";
-constexpr const char* kWaitAWhile = "wait for sometime .mp3";
 
 // clang-format off
 const std::array<Placing, 7> kPlacings = {{
@@ -102,27 +98,6 @@ const Placing* placingForStep(int step) {
   return nullptr;
 }
 
-// ------------------------------------------------------------------ the cap's flight
-// Ten short legs up and over to the right, turning and fading as it goes.
-struct CapLeg {
-  Vec2 to;
-  float angle;  // NAN: keeps turning as it is
-  int opacity;  // -1: unchanged
-};
-const std::array<CapLeg, 10> kCapFlight = {{
-    {{515, 487}, 2, -1},
-    {{520, 496}, 5, -1},
-    {{528, 512}, 7, -1},
-    {{547, 542}, 10, -1},
-    {{565, 565}, 12, -1},
-    {{580, 581}, 15, 200},
-    {{612, 594}, 20, -1},
-    {{639, 600}, 25, -1},
-    {{672, 595}, NAN, 100},
-    {{689, 577}, NAN, 0},
-}};
-constexpr float kCapLegTime = 0.03f;
-
 // ------------------------------------------------------------------ sounds
 // Narrations by narration selector; the gaps are steps that say nothing.
 const std::array<const char*, 14> kNarrations = {
@@ -141,34 +116,21 @@ const std::array<const char*, 14> kNarrations = {
     nullptr,
     "you will see that lots of bubbles are created.mp3",
 };
-constexpr int kBubblesNarration = 13;
-constexpr int kFizz = 1, kFirstInstruction = 2, kPutLater = 5, kOnlyStop = 100;
+constexpr int kFirstInstruction = 2, kPutLater = 5, kOnlyStop = 100;
 constexpr const char* kFizzSound = "bottle open and soda out.mp3";
 constexpr const char* kFirstInstructionSound = "take a bottle of cold drink .mp3";
 
 // ------------------------------------------------------------------ steps and times
 constexpr int kBottleStep = 1, kPacketStep = 2, kFirstGumStep = 3, kLastGumStep = 6, kCapStep = 7,
-              kLidStep = 8, kThreadStep = 9, kClipStep = 10, kPullStep = 11, kErupting = 12;
+              kLidStep = 8, kThreadStep = 9, kClipStep = 10, kPullStep = 11;
 constexpr float kBelowTable = 95;  // a finger lower than this would drag under the table edge
 constexpr float kPulseFactor = 0.9f, kPulseHalf = 0.3f;
-constexpr float kRingDelay = 0.1f, kBurstDelay = 0.1f;
+constexpr float kRingDelay = 0.1f;
 constexpr float kReturnTime = 0.5f, kSwapBackDelay = 0.3f, kSettleTime = 0.5f;
 constexpr float kPanelOpenTime = 1, kPanelCloseDelay = 2, kPanelCloseTime = 1;
 
 const Vec2 kBottleSpot(514, 296), kCapRing(514, 463), kClipRing(519, 491);
-const Vec2 kBottleBurst(516, 289), kEruptionBurst(519, 490), kGumsFallTo(513, 252);
-
-// A frame animation over "pattern" with numbers first..last.
-Animate* frames(const char* pattern, int first, int last, float delay) {
-  Animation* a = Animation::create();
-  char name[64];
-  for (int i = first; i <= last; ++i) {
-    std::snprintf(name, sizeof name, pattern, i);
-    a->addSpriteFrameWithFileName(name);
-  }
-  a->setDelayPerUnit(delay);
-  return Animate::create(a);
-}
+const Vec2 kBottleBurst(516, 289);
 
 // The one-pick pulse: a quick squeeze under the finger.
 Sequence* squeeze() {
@@ -346,7 +308,7 @@ void Phase2_MentosBottle::setAudio() {
   if (narrationSelector < 1 || narrationSelector >= static_cast<int>(kNarrations.size())) return;
   if (const char* file = kNarrations[narrationSelector])
     narrationEffectId = audio->playEffect(file, false);
-  if (narrationSelector == kBubblesNarration) {
+  if (narrationSelector == kBubblesSelector) {
     // By then the fizz has stopped on its own; this only makes sure.
     effectSelector = kOnlyStop;
     scheduleOnce(&Phase2_MentosBottle::setSFX, 4.2f);
@@ -356,7 +318,7 @@ void Phase2_MentosBottle::setAudio() {
 void Phase2_MentosBottle::setSFX() {
   AudioEngine* audio = AudioEngine::getInstance();
   audio->stopEffect(fizzEffectId);
-  if (effectSelector == kFizz)
+  if (effectSelector == kFizzSelector)
     fizzEffectId = audio->playEffect(kFizzSound, false);
   else if (effectSelector == kFirstInstruction)
     narrationEffectId = audio->playEffect(kFirstInstructionSound, false);
@@ -570,7 +532,8 @@ void Phase2_MentosBottle::place(int step) {
     item->runAction(settle);
   } else if (step == kThreadStep) {
     // Once in place the loose piece becomes the thread through lid and gums.
-    item->runAction(Sequence::create({settle, frames("Phase2_panelInPlayArea%d.png", 5, 5, 0.1f)}));
+    item->runAction(
+        Sequence::create({settle, frameAnimation("Phase2_panelInPlayArea%d.png", 5, 5, 0.1f)}));
     trayParts[1]->setVisible(false);
   } else if (step == kClipStep) {
     item->runAction(settle);
@@ -593,72 +556,19 @@ void Phase2_MentosBottle::placeBottle() {
   for (Node* part : {static_cast<Node*>(bottleCap), static_cast<Node*>(sodaLevel),
                      static_cast<Node*>(bottleShadow), static_cast<Node*>(bottle)})
     part->runAction(Spawn::create({ScaleTo::create(0.3f, POSX, POSY), FadeIn::create(0.5f)}));
-  playArea->particleSetup->ResetParticle(false, kit::onScreen(kBottleBurst), kBurstDelay);
+  playArea->particleSetup->ResetParticle(false, kit::onScreen(kBottleBurst), kSmallBurstDelay);
   playArea->closeTool(1);
   scheduleOnce(&Phase2_MentosBottle::zoomInOut, 1.5f);
 }
 
-// ------------------------------------------------------------------ the eruption
-
-void Phase2_MentosBottle::erupt() {
-  AudioEngine* audio = AudioEngine::getInstance();
-  playArea->hintAnimation->HideRoundHint();
-  narrationEffectId = audio->playEffect(kWaitAWhile, false);
-  narrationSelector = kBubblesNarration;
-  scheduleOnce(&Phase2_MentosBottle::setAudio, 2.0f);
-  effectSelector = kFizz;
-  scheduleOnce(&Phase2_MentosBottle::setSFX, 1.0f);
-  audio->playEffect(kClipOut, false);
-  stepCounter = kErupting;
-
-  // The clip comes off and the gums drop to the bottom.
-  clipOnCap->runAction(FadeOut::create(0.5f));
-  gumsOnThread->runAction(
-      Sequence::create({MoveTo::create(1.0f, kit::onScreen(kGumsFallTo)), FadeOut::create(0)}));
-  for (Sprite* s : {threadInBottle, gumsInBottle})
-    s->runAction(Sequence::create({DelayTime::create(1.0f), FadeIn::create(0)}));
-
-  // The cap bulges, then flies off.
-  std::vector<FiniteTimeAction*> cap = {DelayTime::create(0.3f),
-                                        frames("phase2_bottalCap%d.png", 3, 3, 0.1f),
-                                        DelayTime::create(1.0f)};
-  for (const CapLeg& leg : kCapFlight) {
-    std::vector<FiniteTimeAction*> parts = {MoveTo::create(kCapLegTime, kit::onScreen(leg.to))};
-    if (!std::isnan(leg.angle)) parts.push_back(RotateTo::create(kCapLegTime, leg.angle));
-    if (leg.opacity >= 0)
-      parts.push_back(FadeTo::create(kCapLegTime, static_cast<uint8_t>(leg.opacity)));
-    cap.push_back(Spawn::create(parts));
+Animate* Phase2_MentosBottle::frameAnimation(const char* pattern, int first, int last,
+                                             float delay) {
+  Animation* a = Animation::create();
+  char name[64];
+  for (int i = first; i <= last; ++i) {
+    std::snprintf(name, sizeof name, pattern, i);
+    a->addSpriteFrameWithFileName(name);
   }
-  bottleCap->runAction(Sequence::create(cap));
-
-  // Foam fills the bottle from the top, surges, settles and goes.
-  foamColumn->runAction(
-      Sequence::create({Spawn::create({ProgressFromTo::create(1.0f, 0, 50), FadeIn::create(1.0f)}),
-                        DelayTime::create(3.0f), ProgressFromTo::create(1.0f, 50, 90),
-                        DelayTime::create(0.5f), ProgressFromTo::create(1.0f, 90, 50)}));
-  foamColumn->runAction(Sequence::create({DelayTime::create(6.0f), FadeOut::create(0.5f)}));
-
-  firstFountain->runAction(
-      Sequence::create({DelayTime::create(1.0f), FadeIn::create(0.5f),
-                        frames("Phase2_cokeAnimation%d.png", 2, 15, 0.2f), FadeOut::create(0)}));
-  scheduleOnce(&Phase2_MentosBottle::coke_animation, 1.2f);
-  sodaLevel->runAction(
-      Sequence::create({DelayTime::create(1.3f), ProgressFromTo::create(1.0f, 100, 50)}));
-
-  scheduleOnce(&Phase2_MentosBottle::levelComplete, 12.0f);
-  playArea->particleSetup->ResetParticle(false, kit::onScreen(kEruptionBurst), kBurstDelay);
-}
-
-// The spray that falls back over the bottle, drawn over everything; when it
-// is done, so is the fizz.
-void Phase2_MentosBottle::coke_animation() {
-  secondFountain->runAction(
-      Sequence::create({DelayTime::create(1.0f), FadeIn::create(0.5f),
-                        frames("Phase2_cokeAnimation%d.png", 17, 24, 0.2f), FadeOut::create(0),
-                        CallFunc::create(this, &Phase2_MentosBottle::stopsound1)}));
-}
-
-void Phase2_MentosBottle::levelComplete() {
-  playArea->settingPanal->hideSettingPanal();
-  playArea->particleSetup->ResetParticle(true, Vec2(0, 0), 0);
+  a->setDelayPerUnit(delay);
+  return Animate::create(a);
 }

@@ -4,6 +4,7 @@
 // soda: the cap flies off and a fountain of foam shoots out of the bottle.
 #pragma once
 
+#include "engine/animation.h"
 #include "engine/layer.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
@@ -13,6 +14,7 @@ class PlayArea;
 class Phase2_MentosBottle : public engine::Layer {
  public:
   static constexpr int kGumCount = 4;
+  static constexpr int kErupting = 12;  // the step once the clip is pulled
   // Drag flags, tested in this order wherever more than one could apply.
   enum DragFlag { kBottle, kGum, kLid, kThread, kClip, kDragFlagCount };
 
@@ -62,6 +64,12 @@ class Phase2_MentosBottle : public engine::Layer {
   engine::Sprite* handPart(int k) const { return handParts[k]; }
 
  private:
+  // Selectors shared by the sounds and the eruption.
+  static constexpr int kBubblesSelector = 13, kFizzSelector = 1;
+  static constexpr float kSmallBurstDelay = 0.1f;
+  // A frame animation over `pattern` with the numbers first..last.
+  static engine::Animate* frameAnimation(const char* pattern, int first, int last, float delay);
+
   void createTools();
   void createTableItems();
   void createPanel();
