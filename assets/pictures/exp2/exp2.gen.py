@@ -571,19 +571,22 @@ def second_fountain(f):
     rng = random.Random(200 + f)
     bx, by = SECOND.at(*MOUTH)
     out = ""
-    # runs of foam down the outside of the neck, spreading over the shoulder
+    # foam pouring over the neck: a sheet down its front and runs down its
+    # sides, spreading over the shoulder
     if k > 0:
-        for side, start, grow in ((-1, 10, 8), (1, 6, 9), (-1, 4, 5)):
-            x0 = bx + side * (21 if grow > 5 else 8)
+        for x_at, half, start, grow in ((-20, 8, 10, 8), (20, 8, 6, 9), (0, 13, 4, 4)):
+            x0 = bx + x_at
+            side = -1 if x_at < 0 else (1 if x_at > 0 else 0)
             length = min(start + grow * k, 72)
             spread = side * max(0.0, length - 50) * 0.6
             dd = d("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z",
-                   x0 - 8, by - 4, x0 - 8, by + length * 0.6, x0 + spread - 7, by + length,
-                   x0 + spread, by + length, x0 + spread + 7, by + length,
-                   x0 + 8, by + length * 0.6, x0 + 8, by - 4)
+                   x0 - half, by - 4, x0 - half, by + length * 0.6, x0 + spread - half + 1,
+                   by + length, x0 + spread, by + length, x0 + spread + half - 1, by + length,
+                   x0 + half, by + length * 0.6, x0 + half, by - 4)
             out += path(dd, fill=FOAM, sw=2.5)
-            out += path(d("M%s,%s C%s,%s %s,%s", x0 - 3, by, x0 - 3, by + length * 0.5,
-                          x0 + spread - 2, by + length - 4), stroke=FOAM_LIGHT, sw=2.5)
+            out += path(d("M%s,%s C%s,%s %s,%s", x0 - half * 0.4, by, x0 - half * 0.4,
+                          by + length * 0.5, x0 + spread - half * 0.3, by + length - 4),
+                        stroke=FOAM_LIGHT, sw=2.5)
     dome = 18 + min(k, 4) * 3
     out += foam_blob(rng, bx, by - dome * 0.4, dome, 6, "s%d" % f)
     # drops raining down on both sides
