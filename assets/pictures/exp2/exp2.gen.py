@@ -268,7 +268,6 @@ def clip_on_cap():
 
 
 # ---------------------------------------------------------------- the close-up
-PANEL = Box(512, 380, 720, 500)
 STACK_X = 524
 GUM_Y = (491, 447, 406, 364)  # layout centres of the stacked gums
 GUM_W, GUM_H = 124, 56
@@ -316,30 +315,14 @@ def needle(x0, y0, x1, y1):
     return out
 
 
-def panel_bg():
-    b = PANEL
-    out = linear("pb_wood", [(0, WOOD_LIGHT), (1, WOOD_DARK)])
-    out += linear("pb_board", [(0, "#e9f8ff"), (1, "#bfe4f5")])
-    out += rect(4, 4, b.w - 8, b.h - 8, r=36, fill=url("pb_wood"), sw=4)
-    out += rect(24, 24, b.w - 48, b.h - 48, r=24, fill=url("pb_board"), sw=3)
-    # a soft spotlight behind the stack: "look closely here"
-    out += radial("pb_spot", [(0, "#ffffff", 0.95), (0.7, "#ffffff", 0.5), (1, "#ffffff", 0)])
-    sx, sy = b.at(STACK_X, 460)
-    out += ellipse(sx, sy, 190, 170, fill=url("pb_spot"), stroke="none", sw=0)
-    # the felt mat the pieces wait on: dark green, so even the dimmed white
-    # gums stand out on it
-    tx, ty = b.x(190), b.y(322)
-    tw, th = b.x(834) - tx, b.y(205) - ty
-    out += linear("pb_mat", [(0, "#4f9a72"), (1, "#2f6e4f")])
-    out += rect(tx, ty, tw, th, r=18, fill=url("pb_mat"), sw=3)
-    out += rect(tx + 9, ty + 9, tw - 18, th - 18, r=12, fill="none", stroke="#cfeedd", sw=2,
-                opacity=0.6, stroke_dasharray="8 6")
-    # sparkles in the corners
-    for lx, ly, r in ((215, 590, 16), (810, 592, 14), (240, 390, 10), (800, 420, 12)):
-        out += twinkle(b.x(lx), b.y(ly), r, fill=YELLOW, opacity=0.9)
-    out += star(b.x(785), b.y(520), 15, fill=YELLOW)
-    out += star(b.x(250), b.y(505), 12, fill=YELLOW)
-    return out
+def on_mat(body, w, h, mat_y, rx=54, ry=17):
+    """A piece waiting on the close-up card, sitting on a small dark green
+    felt mat so that, dimmed until its turn, it still stands out."""
+    mat = linear("mat%d_%d" % (w, h), [(0, "#4f9a72"), (1, "#2f6e4f")])
+    mat += ellipse(w / 2.0, mat_y, rx, ry, fill="url(#mat%d_%d)" % (w, h), sw=3)
+    mat += ellipse(w / 2.0, mat_y, rx - 7, ry - 5, fill="none", stroke="#cfeedd", sw=1.5,
+                   opacity=0.6, stroke_dasharray="6 5")
+    return mat + body
 
 
 def dashed(body_fn):
@@ -625,15 +608,20 @@ def main():
     write(OUT, "phase2_playarea_thread", 70, 40, thread_lying())
 
     # the close-up
-    write(OUT, "Phase2_panelBG", PANEL.w, PANEL.h, panel_bg())
     write(OUT, "Phase2_panelshadow1", 170, 260, outline_gums())
     write(OUT, "Phase2_panelshadow2", 170, 220, outline_lid())
     write(OUT, "Phase2_panelshadow3", 120, 300, outline_thread())
     write(OUT, "Phase2_panelshadow4", 200, 260, outline_clip())
-    write(OUT, "Phase2_panel_Image1", 112, 66, place(big_mint("tg", 104, 60), 56, 33))
-    write(OUT, "Phase2_panel_Image2", 120, 80, tray_lid())
-    write(OUT, "Phase2_panel_Image3", 120, 116, thread_spool("ts"))
-    write(OUT, "Phase2_panel_Image4", 96, 104, tray_clip())
+    # the pieces waiting on the card (its background is shared with the
+    # teapot's close-up and drawn with it)
+    write(OUT, "Phase2_panel_Image1", 134, 100,
+          on_mat(place(big_mint("tg", 104, 60), 67, 40), 134, 100, 74, rx=64, ry=22))
+    write(OUT, "Phase2_panel_Image2", 134, 100,
+          on_mat(place(tray_lid(), 7, 12), 134, 100, 74, rx=64, ry=22))
+    write(OUT, "Phase2_panel_Image3", 134, 130,
+          on_mat(place(thread_spool("ts"), 7, 0), 134, 130, 106, rx=64, ry=22))
+    write(OUT, "Phase2_panel_Image4", 134, 124,
+          on_mat(place(tray_clip(), 19, 0), 134, 124, 100, rx=56, ry=20))
     write(OUT, "Phase2_panelInPlayArea1", GUM_W + 6, GUM_H + 6,
           place(big_mint("hg", GUM_W, GUM_H), (GUM_W + 6) / 2.0, (GUM_H + 6) / 2.0))
     write(OUT, "Phase2_panelInPlayArea2", 150, 110, hand_lid())
