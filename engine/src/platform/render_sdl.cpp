@@ -273,7 +273,12 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& 
   const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+  // The plain copy where nothing is mirrored: the library's mirrored copy
+  // takes a slower road even at no angle.
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
   ++drawCalls_;
   covered += double(dst.w) * dst.h;
   return true;
