@@ -7,15 +7,18 @@ and the salt clouds that dissolve in the water.
 
 Every table picture is drawn in table units (the 1024 x 768 canvas, y up)
 and cut out around the point the scene places it at, so the pieces line up:
-- the glass stands on y 262 (inner floor 280), its rim at y 590, 240 wide at
-  the top and 200 at the foot, centred on x 513;
-- full, the water's surface is at y 525; the dish settles on the floor at
+- the glass stands on y 262 (inner floor 280), its rim at y 590, 210 wide at
+  the top and 176 at the foot, centred on x 513;
+- full, the water's surface is at y 515; the dish settles on the floor at
   (513, 300) at half size and the ball floats with its foot at y 480;
 - the jug stands with its foot at (733, 568) and tips left about that point,
   its spout coming over the glass's right half;
 - the spoon is drawn so that, turned -20 degrees about its bottom-right
-  corner, its bowl lies in the salt at (650, 396) when that corner is at
-  (871, 374) and over the glass at (523, 650) when it is at (744, 628).
+  corner, its bowl lies in the salt at (664, 387) when that corner is at
+  (871, 374) and over the glass at (537, 641) when it is at (744, 628);
+  turned -80 degrees with the corner at (565, 662) it stirs at y 489, under
+  the water, between x 450 and 540;
+- the salt bowl stands right of the glass, its rim at y 425 from x 632 to 816.
 """
 
 import math
@@ -80,8 +83,8 @@ def soft_shadow(uid, body_path, dx, dy, blur=4, opacity=0.3):
 
 GLASS = Canvas(513, 350, 280, 540)
 RIM_Y, FOOT_Y, FLOOR_Y = 590, 262, 280
-RIM_HALF, FOOT_HALF, RIM_RY = 120, 100, 14
-FULL_Y = 525
+RIM_HALF, FOOT_HALF, RIM_RY = 105, 88, 13
+FULL_Y = 515
 
 
 def glass_half(y):
@@ -112,8 +115,8 @@ def glass_back():
                                                *c.pts(513 + RIM_HALF, RIM_Y)),
                 stroke=GLASS_EDGE, sw=3)
     # the inner floor
-    out += ellipse(c.x(513), c.y(FLOOR_Y), inner_half(FLOOR_Y), 10, fill="#d2eef9",
-                   stroke=GLASS_EDGE, sw=2)
+    out += ellipse(c.x(513), c.y(FLOOR_Y), inner_half(FLOOR_Y), 9, fill="#f4fbfe",
+                   stroke="#c4e3ef", sw=2)
     return out
 
 
@@ -378,9 +381,9 @@ write(OUT, "p9_Salt_Tag", 80, 40, tag)
 
 # ---------------------------------------------------------------- the salt bowl on the table
 
-BOWL_C = Canvas(695, 390, 250, 170)
-SALT_C = Canvas(692, 393, 250, 170)
-BOWL_CX, BOWL_RIM, BOWL_RX, BOWL_RY, BOWL_DEPTH = 700, 425, 100, 24, 88
+BOWL_C = Canvas(695, 390, 300, 170)
+SALT_C = Canvas(692, 393, 300, 170)
+BOWL_CX, BOWL_RIM, BOWL_RX, BOWL_RY, BOWL_DEPTH = 724, 425, 92, 22, 84
 
 
 def table_bowl(c, part):
@@ -399,9 +402,9 @@ BOWL_C.write("p9_move_Bowle_Sedow", blur_filter("bs", 5) + ellipse(
 # ---------------------------------------------------------------- the spoon
 
 # 240 x 130, turned about its bottom-right corner; the bowl at (40, 96) and
-# the handle's end at (230, 100), measured from the bottom-left corner.
+# the handle's end at (230, 83), measured from the bottom-left corner.
 SPOON_W, SPOON_H = 240, 130
-BOWL_AT = (40, 96)
+BOWL_AT = (50, 83)
 
 
 def spoon():
@@ -419,9 +422,9 @@ def spoon():
 write(OUT, "p9_move_Spoon", SPOON_W, SPOON_H, spoon())
 
 # The spoonful of salt: its picture is placed on the spoon at (110, 54) and
-# drawn where the bowl is, 70 to the left and 42 up from there.
-heap = salt_pile(30, 34, 44)
-heap += ellipse(30, 34, 22, 6, fill=SALT, stroke=INK, sw=2)
+# drawn where the bowl is, 60 to the left and 29 up from there.
+heap = salt_pile(40, 43, 44)
+heap += ellipse(40, 43, 22, 6, fill=SALT, stroke=INK, sw=2)
 write(OUT, "p9_move_Salt_For_Spoon", 200, 140, heap)
 
 
@@ -445,21 +448,22 @@ def trickle(c, x, top, bottom, width):
             path(d, stroke=SALT_SHADE, sw=width * 0.35))
 
 
-S1 = Canvas(523, 595, 120, 140)
-S1.write("p9_Salt_Flow_ANimation_1", trickle(S1, 523, 645, 560, 6) +
-         grains(S1, 521, 600, 530, 8, 10, 1))
+POUR_X, POUR_Y = 537, 635  # under the spoon's bowl over the glass
+S1 = Canvas(523, 595, 120, 180)
+S1.write("p9_Salt_Flow_ANimation_1", trickle(S1, POUR_X, POUR_Y, FULL_Y + 20, 7) +
+         grains(S1, POUR_X - 2, FULL_Y + 40, FULL_Y + 2, 8, 14, 1))
+# The last of the spoonful still falling once the spoon has gone to stir.
 S2 = Canvas(512, 598, 140, 180)
-S2.write("p9_Salt_Flow_ANimation_2", trickle(S2, 523, 645, FULL_Y + 2, 8) +
-         grains(S2, 520, 620, FULL_Y + 2, 14, 22, 2) +
-         ellipse(S2.x(521), S2.y(FULL_Y), 26, 5, stroke="#ffffff", sw=2.5, opacity=0.8))
+S2.write("p9_Salt_Flow_ANimation_2", grains(S2, POUR_X - 2, 600, FULL_Y + 2, 16, 26, 2) +
+         ellipse(S2.x(POUR_X - 2), S2.y(FULL_Y), 26, 5, stroke="#ffffff", sw=2.5, opacity=0.8))
 # Under the water the salt sinks in a loose cloud.
 S3 = Canvas(505, 525, 180, 370)
 cloud = ""
 for i in range(7):
     y = FULL_Y - 20 - i * 30
-    cloud += ellipse(S3.x(519 + 6 * math.sin(i)), S3.y(y), 14 + i * 4, 9 + i, fill="#ffffff",
+    cloud += ellipse(S3.x(POUR_X - 6 - 4 * i + 6 * math.sin(i)), S3.y(y), 14 + i * 4, 9 + i, fill="#ffffff",
                      stroke="none", sw=0, opacity=0.35 - i * 0.03)
-S3.write("p9_Salt_Flow_ANimation_3", cloud + grains(S3, 519, FULL_Y - 5, 360, 26, 70, 3, 2.4))
+S3.write("p9_Salt_Flow_ANimation_3", cloud + grains(S3, POUR_X - 15, FULL_Y - 5, 360, 26, 70, 3, 2.4))
 
 
 def dissolved(c, seed, blobs, sparkles):
