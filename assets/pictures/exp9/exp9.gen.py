@@ -187,6 +187,7 @@ JUG_BODY = ("M26,22 L100,22 C108,56 112,110 106,140 Q104,150 94,150 L36,150 "
 # jug tilt (degrees, minus tips it left over the glass) and how full it is
 JUG_FRAMES = {1: (0, 0.75), 2: (-15, 0.75), 3: (-32, 0.72), 4: (-50, 0.66), 5: (-62, 0.5),
               6: (-72, 0.32), 7: (-48, 0.18), 8: (-18, 0.15)}
+POURING = (4, 5, 6)
 
 
 def jug_frame(n):
@@ -206,6 +207,11 @@ def jug_frame(n):
     # the water stays level however the jug leans
     depth = 128 * JUG_SCALE * full * math.cos(math.radians(angle)) ** 0.5
     surface = py - depth
+    if n in POURING:
+        # while it pours the water stands at the spout
+        a = math.radians(angle)
+        sx, sy = (8 - 24) * JUG_SCALE, (14 - 150) * JUG_SCALE
+        surface = py + sx * math.sin(a) + sy * math.cos(a) + 1
     water = rect(0, surface, c.w, c.h, fill=WATER, stroke="none", sw=0, opacity=0.9)
     water += line(0, surface, c.w, surface, stroke="#ffffff", sw=3, opacity=0.8)
     out += group(water, clip_path="url(#%s_c)" % uid)
@@ -450,8 +456,8 @@ def trickle(c, x, top, bottom, width):
 
 POUR_X, POUR_Y = 537, 635  # under the spoon's bowl over the glass
 S1 = Canvas(523, 595, 120, 180)
-S1.write("p9_Salt_Flow_ANimation_1", trickle(S1, POUR_X, POUR_Y, FULL_Y + 20, 7) +
-         grains(S1, POUR_X - 2, FULL_Y + 40, FULL_Y + 2, 8, 14, 1))
+S1.write("p9_Salt_Flow_ANimation_1", trickle(S1, POUR_X, POUR_Y, FULL_Y + 20, 11) +
+         grains(S1, POUR_X - 2, FULL_Y + 40, FULL_Y + 2, 12, 20, 1, 3.2))
 # The last of the spoonful still falling once the spoon has gone to stir.
 S2 = Canvas(512, 598, 140, 180)
 S2.write("p9_Salt_Flow_ANimation_2", grains(S2, POUR_X - 2, 600, FULL_Y + 2, 16, 26, 2) +
