@@ -138,8 +138,8 @@ const std::array<DragRule, 7> kDrags = {{
 }};
 // clang-format on
 
-// Where a tool let go off target goes back to, by drag mode: pulse factor
-// of the slow pulse it waits with again.
+// A tool let go off target waits at its point again with a slow pulse of
+// this factor, by drag mode.
 const std::array<float, 7> kReturnPulse = {0, 0.95f, 0.95f, 0.9f, 0.9f, 0.95f, 0.95f};
 
 constexpr float kLowestFollow = 109;  // below this the tool stays where it is
@@ -279,9 +279,10 @@ void phase9_how_to_make_dead_sea::createPieces() {
 
 // ------------------------------------------------------------------ cues and sounds
 
-int phase9_how_to_make_dead_sea::play(const char* file) {
+// Every sound the scene plays keeps its id, so the next narration can stop
+// whatever is still sounding.
+void phase9_how_to_make_dead_sea::play(const char* file) {
   narrationEffectId = AudioEngine::getInstance()->playEffect(file, false);
-  return static_cast<int>(narrationEffectId);
 }
 
 void phase9_how_to_make_dead_sea::soundplay() {

@@ -103,9 +103,7 @@ class phase9_how_to_make_dead_sea : public engine::Layer {
   bool meetsRing(engine::Sprite* s) const;
   void dropped(int mode);
   void finishDrop(bool showSettings);
-  int play(const char* file);
-  void showRingOnce(engine::Vec2 target);
-  void showRing();
+  void play(const char* file);
 
   PlayArea* playArea = nullptr;
   HintAnimation* ownHints = nullptr;
@@ -117,7 +115,6 @@ class phase9_how_to_make_dead_sea : public engine::Layer {
   engine::Sprite* saltOnSpoon_ = nullptr;
   engine::Vec2 panelPoints[kPanelCount];
   engine::Vec2 touchPoint;
-  engine::Vec2 ringTarget;
   int dragMode = kNoDrag;
   int hintShown = 0;
   int jugReady = 0;
