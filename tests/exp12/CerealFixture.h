@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "engine/director.h"
 #include "experiments/Phase12_MagneticBreakFast.h"
+#include "frame/GameGlobals.h"
 
 class CerealFixture : public GameFixture {
  protected:
@@ -25,9 +26,19 @@ class CerealFixture : public GameFixture {
   }
 
   // The three drags from the drawers, each onto its target.
-  void placeBowl() { drag(130, 560, 512, 330, 0.6f); }
-  void dropFlake() { drag(888, 370, 512, 550, 0.6f); }
-  void placeMagnet() { drag(133, 190, 512, 567, 0.6f); }
+  void placeBowl() { drag(130 + shift_, 560, 512 + shift_, 330, 0.6f); }
+  void dropFlake() { drag(888 + shift_, 370, 512 + shift_, 550, 0.6f); }
+  void placeMagnet() { drag(133 + shift_, 190, 512 + shift_, 567, 0.6f); }
+
+  // The wide-screen profile the launch picks for a 1136 x 640 window; the
+  // layer then stands `shift_` canvas units further right.
+  void useWideScreen() {
+    setWindow(1136, 640);
+    setDesign(480, 320);
+    isIphone5 = true;
+    I5_Width = 44;
+    shift_ = 44 / POSX;
+  }
 
   // Takes the magnet above the bowl, brings it down over the flake and
   // strokes it to and fro over the water, one move a frame, until `moves`
@@ -35,19 +46,19 @@ class CerealFixture : public GameFixture {
   // stays down.
   void strokeMagnet(int moves) {
     const int target = scene_->getStirCount() + moves;
-    touchDown(512, 607);
+    touchDown(512 + shift_, 607);
     for (float y = 597; y >= 497 && scene_->getStirCount() < target; y -= 10) {
       frame();
-      touchMove(512, y);
+      touchMove(512 + shift_, y);
     }
     for (int i = 0; i < 4 * moves && scene_->getStirCount() < target; ++i) {
       frame();
       strokeX_ += strokeStep_;
       if (strokeX_ > 640 || strokeX_ < 390) strokeStep_ = -strokeStep_;
-      touchMove(strokeX_, 497);
+      touchMove(strokeX_ + shift_, 497);
     }
   }
-  void lift() { touchUp(strokeX_, 497); }
+  void lift() { touchUp(strokeX_ + shift_, 497); }
 
   // From the start, the moves that bring the experiment to next tool `n`
   // (0: the bowl is offered; 3: the magnet stands above the bowl).
@@ -73,4 +84,5 @@ class CerealFixture : public GameFixture {
 
   Scene12* scene_ = nullptr;
   float strokeX_ = 512, strokeStep_ = 6;
+  float shift_ = 0;
 };

@@ -152,4 +152,14 @@ TEST_F(CerealFixture, MovesOffTheWaterOrAwayFromTheFlakeDoNotCount) {
   touchUp(600, 560);
 }
 
+TEST_F(CerealFixture, OnTheWideScreenTheSceneStandsFurtherRightAndPlaysTheSame) {
+  useWideScreen();
+  playTo(3);
+  EXPECT_EQ(scene_->getPositionX(), 44);
+  EXPECT_EQ(scene_->getStage(), 3);
+  strokeMagnet(150);
+  EXPECT_EQ(scene_->getStirCount(), 150);
+  lift();
+}
+
 }  // namespace
