@@ -135,9 +135,9 @@ class CerealMonkey : public RobustFixture, public ::testing::WithParamInterface<
 
   // The child's moves from wherever the experiment is up to `last`; each
   // step must give way within a few tries (or the few seconds the flake
-  // takes to settle).
+  // takes to settle, or an experiment started again waits for its cue).
   void playRoad(int last) {
-    for (int tries = 0; tries < 60 && step() >= 0 && step() < last;) {
+    for (int tries = 0; tries < 60 && experiment() && step() < last;) {
       const int s = step();
       const int stirs = experiment()->getStirCount();
       if (playMove())
