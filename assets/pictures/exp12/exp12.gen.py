@@ -10,6 +10,7 @@ into it from y 607 and floats on the surface; the magnet hangs above the
 bowl at y 607 and, carried, holds the flake 100 units below the finger.
 """
 
+import math
 import sys
 
 from shell_objects import corn_flakes, magnet
@@ -118,15 +119,28 @@ def shadow(w, h, opacity=0.28):
 # ---------------------------------------------------------------- flake, box, magnet
 
 def flake(uid):
-    """One crinkly golden corn flake, toasted darker at its edges."""
+    """One thin, crinkly corn flake: a wavy golden edge toasted brown, a
+    curled-up lip catching the light and a few toasted spots."""
     w, h = 78, 54
-    out = radial(uid + "_f", [(0, "#ffd36b"), (0.7, "#f2a83a"), (1, "#c9741e")])
-    body = path("M8,24 C6,12 18,5 30,7 C40,3 56,8 57,19 C62,28 54,39 41,38 "
-                "C32,43 16,41 12,33 C6,31 5,27 8,24 Z", fill=url(uid + "_f"), sw=2.5)
-    body += path("M18,18 C26,14 36,16 44,13", stroke="#c9741e", sw=2, opacity=0.8)
-    body += path("M16,29 C26,25 38,30 48,26", stroke="#c9741e", sw=2, opacity=0.8)
-    body += ellipse(26, 14, 7, 3, fill="#fff2c4", stroke="none", sw=0, opacity=0.8)
-    return w, h, out + place(body, 1, 1, scale=1.2)
+    cx, cy = 39.0, 27.0
+    pts = []
+    for k in range(22):
+        a = 2 * math.pi * k / 22
+        r = 1 + 0.13 * math.sin(5 * a + 0.7) + 0.07 * math.sin(9 * a)
+        pts.append((cx + 33 * r * math.cos(a), cy + 20 * r * math.sin(a)))
+    d = "M%s,%s " % (fmt(pts[0][0]), fmt(pts[0][1]))
+    for k in range(len(pts)):
+        x0, y0 = pts[k]
+        x1, y1 = pts[(k + 1) % len(pts)]
+        d += "Q%s,%s %s,%s " % (fmt(x0), fmt(y0), fmt((x0 + x1) / 2), fmt((y0 + y1) / 2))
+    out = radial(uid + "_f", [(0, "#ffe08a"), (0.55, "#f7b548"), (1, "#c8741f")])
+    out += path(d + "Z", fill=url(uid + "_f"), sw=2.5)
+    # the curled lip along the top and its shadow
+    out += path("M14,20 C24,10 50,8 64,18", stroke="#fff4c8", sw=4, opacity=0.85)
+    out += path("M16,24 C28,16 48,15 62,22", stroke="#b8661a", sw=1.8, opacity=0.7)
+    for x, y, r in ((28, 33, 2.6), (46, 36, 2.2), (54, 28, 1.8), (36, 40, 1.6), (22, 28, 1.5)):
+        out += ellipse(x, y, r * 1.3, r, fill="#c06a1c", stroke="none", sw=0, opacity=0.75)
+    return w, h, out
 
 
 def box_icon(uid):
