@@ -80,7 +80,8 @@ class CerealPlaythrough : public ::testing::TestWithParam<const char*> {
   double start_ = -1;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, CerealPlaythrough, ::testing::Values("1024x768", "1136x640"),
+INSTANTIATE_TEST_SUITE_P(Windows, CerealPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(CerealPlaythrough, RunsToTheEndAndWritesAShotOfEveryStep) {
