@@ -7,10 +7,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/audio.h"
@@ -38,6 +40,21 @@ void tap(float x, float y) {
   t->touchesEnded({{0, at}});
 }
 
+// A finger from one point to another over `seconds`, a frame per step.
+void drag(float x0, float y0, float x1, float y1, float seconds) {
+  TouchDispatcher* t = Director::getInstance()->getTouchDispatcher();
+  auto at = [](float x, float y) { return Vec2(x, float(kH) - y); };
+  t->touchesBegan({{0, at(x0, y0)}});
+  const int steps = std::max(1, int(std::lround(seconds / Director::kFrameStep)));
+  for (int i = 1; i <= steps; ++i) {
+    Director::getInstance()->mainLoop(Director::kFrameStep);
+    const float k = float(i) / float(steps);
+    t->touchesMoved({{0, at(x0 + (x1 - x0) * k, y0 + (y1 - y0) * k)}});
+  }
+  Director::getInstance()->mainLoop(Director::kFrameStep);
+  t->touchesEnded({{0, at(x1, y1)}});
+}
+
 void wait(float seconds) {
   Director::getInstance()->advance(seconds);
 }
@@ -47,6 +64,20 @@ struct Screen {
   const char* name;
   std::function<void()> road;
 };
+
+// Experiment 1 with every pipe and bowl in place, the first magnet just
+// let go into the plastic pipe.
+void experiment1Ready() {
+  wait(5.5f), tap(514, 204), wait(9.5f), tap(512, 400), wait(1.5f), tap(998, 685);
+  wait(14);
+  drag(138, 515, 322, 390, 0.8f), wait(2);
+  drag(138, 320, 505, 390, 0.8f), wait(2);
+  drag(138, 130, 690, 390, 0.8f), wait(2);
+  drag(880, 525, 320, 150, 0.8f), wait(1);
+  drag(880, 330, 505, 150, 0.8f), wait(1);
+  drag(880, 140, 688, 150, 0.8f), wait(3.5f);
+  drag(138, 528, 322, 535, 0.6f);
+}
 
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
@@ -64,6 +95,8 @@ const std::vector<Screen>& screens() {
          wait(5.5f), tap(514, 204), wait(9.5f), tap(512, 400), wait(1.5f), tap(998, 685);
          wait(14);
        }},
+      {"experiment1_fall", [] { experiment1Ready(), wait(1); }},
+      {"experiment1_message", [] { experiment1Ready(), wait(5.5f); }},
   };
   return all;
 }

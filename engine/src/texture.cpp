@@ -43,7 +43,11 @@ void Texture::setPixels(int w, int h, std::vector<uint8_t> rgba) {
   height_ = h;
   pixels_ = std::move(rgba);
   opaque_ = !pixels_.empty();
-  for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+  transparent_ = !pixels_.empty();
+  for (size_t i = 3; i < pixels_.size() && (opaque_ || transparent_); i += 4) {
+    opaque_ = opaque_ && pixels_[i] == 255;
+    transparent_ = transparent_ && pixels_[i] == 0;
+  }
   ++version_;
 }
 

@@ -31,6 +31,8 @@ class Texture : public Ref {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // Every pixel fully opaque: whatever this covers cannot show through.
   bool isOpaque() const { return opaque_; }
+  // Every pixel fully transparent: drawing this never shows anything.
+  bool isFullyTransparent() const { return transparent_; }
 
   // Replaces the pixels (labels re-render their text this way).
   void setPixels(int w, int h, std::vector<uint8_t> rgba);
@@ -47,6 +49,7 @@ class Texture : public Ref {
   std::vector<uint8_t> pixels_;
   bool placeholder_ = false;
   bool opaque_ = false;
+  bool transparent_ = false;
   uint64_t serial_;
   uint32_t version_ = 0;
 };

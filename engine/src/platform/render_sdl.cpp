@@ -232,7 +232,8 @@ double DrawListRenderer::drawGeometry(const DrawList& list, const DrawBatch& b, 
 // colour at every corner (every sprite that is not turned) is one texture
 // copy, mirrored as its picture coordinates say; the library copies such
 // rectangles far faster than it fills triangles.
-bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& covered) {
+bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode,
+                                     bool opaque, double& covered) {
   const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
                    &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -273,6 +274,11 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& 
   const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
+  // An opaque picture at full strength replaces what is under it: the same
+  // pixels as blending, without reading the target.
+  const bool unblended = opaque && c0.color.a == 255;
+  SDL_SetTextureBlendMode(tex, unblended ? SDL_BLENDMODE_NONE : mode);
+  if (unblended) ++unblendedCopies_;
   // The plain copy where nothing is mirrored: the library's mirrored copy
   // takes a slower road even at no angle.
   if (flip == SDL_FLIP_NONE)
@@ -281,6 +287,12 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& 
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
   ++drawCalls_;
   covered += double(dst.w) * dst.h;
+  return true;
+}
+
+bool DrawListRenderer::invisible(const int* quad) const {
+  for (int k = 0; k < 6; ++k)
+    if (scratch_[size_t(quad[k])].color.a != 0) return false;
   return true;
 }
 
@@ -319,6 +331,7 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
   ++frame_;
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   drawCalls_ = 0;
+  unblendedCopies_ = 0;
   double covered = 0;
   const auto& in = list.vertices();
   const Size& design = visible.size;
@@ -356,13 +369,14 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
         b.firstIndex = firstIndex;
       }
       if (b.indexCount == 0) continue;
+      // A picture with no pixel that shows is never sent.
+      if (b.texture && b.texture->isFullyTransparent()) continue;
       const SDL_BlendMode mode =
           b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
       SDL_Texture* tex = nullptr;
       if (b.texture) {
         tex = textureFor(b.texture);
         if (!tex) continue;
-        SDL_SetTextureBlendMode(tex, mode);
       } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
       }
@@ -376,10 +390,15 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
         DrawBatch part = b;
         part.firstIndex = run;
         part.indexCount = upTo - run;
+        if (tex) SDL_SetTextureBlendMode(tex, mode);
         covered += drawGeometry(list, part, tex);
       };
+      const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
       for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
-        if (!tex || !uprightCopies_ || !copyIfUpright(tex, all + q, covered)) continue;
+        // Both blend modes weigh the colour by its alpha: at 0 nothing shows.
+        if (!invisible(all + q) &&
+            (!tex || !uprightCopies_ || !copyIfUpright(tex, all + q, mode, opaque, covered)))
+          continue;
         drawTriangles(q);
         run = q + 6;
       }

@@ -30,6 +30,8 @@ class DrawListRenderer {
   // Upright pictures as texture copies (the default), or every quad as
   // triangles (the benchmark's baseline).
   void setUprightCopies(bool on) { uprightCopies_ = on; }
+  // Of the last frame: copies of opaque pictures drawn without blending.
+  int unblendedCopies() const { return unblendedCopies_; }
   double coveredArea() const { return coveredArea_; }
 
  private:
@@ -43,11 +45,13 @@ class DrawListRenderer {
   const int* indicesForBatch(const DrawList& list, const DrawBatch& b);
   bool withinReach(const SDL_Vertex& v) const;
   double drawGeometry(const DrawList& list, const DrawBatch& b, SDL_Texture* tex);
-  bool copyIfUpright(SDL_Texture* tex, const int* quad, double& covered);
+  bool copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode, bool opaque,
+                     double& covered);
+  // Every corner of the quad at alpha 0.
+  bool invisible(const int* quad) const;
   // Where drawing may start: the last opaque upright picture covering the
   // whole view (batch 0, index 0 when there is none).
-  void findLastCover(const DrawList& list, const Rect& view, size_t& batch,
-                     uint32_t& index) const;
+  void findLastCover(const DrawList& list, const Rect& view, size_t& batch, uint32_t& index) const;
   bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
 
   SDL_Renderer* renderer_;
@@ -55,6 +59,7 @@ class DrawListRenderer {
   bool software_ = false;
   int targetW_ = 0, targetH_ = 0;
   int drawCalls_ = 0;
+  int unblendedCopies_ = 0;
   bool uprightCopies_ = true;
   double coveredArea_ = 0;
   uint64_t frame_ = 0;

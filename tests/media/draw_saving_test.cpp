@@ -1,0 +1,194 @@
+// The renderer saves work that cannot change the picture: nothing is sent
+// for a quad that shows no pixel, and an opaque picture at full strength
+// is copied without blending. These count what reached SDL and look at the
+// pixels drawn.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "engine/sprite.h"
+#include "media_fixture.h"
+#include "platform/render_sdl.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawSavingTest : public MediaTest {
+ protected:
+  struct Drawn {
+    int drawCalls = 0, unblendedCopies = 0;
+    Frame frame;
+  };
+
+  void SetUp() override {
+    MediaTest::SetUp();
+    writeSolid("red.png", 40, 40, kRed);
+    writeSolid("clear.png", 40, 40, Color4B{0, 0, 0, 0});
+    // Opaque but for one corner pixel.
+    writePicture("almost.png", 40, 40, [](int x, int y) {
+      return x == 0 && y == 0 ? Color4B{255, 0, 0, 0} : kRed;
+    });
+    // A blue floor under everything, so blending has something to mix with.
+    writeSolid("floor.png", kW, kH, kBlue);
+  }
+
+  Sprite* add(const std::string& file) {
+    Sprite* s = Sprite::create(file);
+    s->setPosition(Vec2(50, 50));
+    scene_->addChild(s);
+    return s;
+  }
+
+  // The scene drawn once by one renderer; the blue floor is not counted.
+  Drawn draw(bool withFloor = false) {
+    if (withFloor) {
+      Sprite* floor = Sprite::create("floor.png");
+      floor->setPosition(Vec2(50, 50));
+      scene_->addChild(floor, -1);
+    }
+    DrawList list;
+    Director::getInstance()->buildDrawList(list);
+    Drawn out = draw(list);
+    out.drawCalls -= withFloor ? 1 : 0;
+    out.unblendedCopies -= withFloor ? 1 : 0;
+    return out;
+  }
+
+  // The list drawn once, over black, one design unit to a pixel.
+  static Drawn draw(const DrawList& list) {
+    Drawn out;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    {
+      DrawListRenderer drawer(r, false);
+      drawer.render(list, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
+      out.drawCalls = drawer.drawCalls();
+      out.unblendedCopies = drawer.unblendedCopies();
+    }
+    SDL_RenderFlush(r);
+    out.frame.width = kW, out.frame.height = kH;
+    out.frame.rgba.resize(size_t(kW) * kH * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < kH; ++y)
+      std::memcpy(out.frame.rgba.data() + size_t(y) * kW * 4,
+                  static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch,
+                  size_t(kW) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return out;
+  }
+
+  // A 40 x 40 quad centred on (50, 50), turned by `degrees`, its corners'
+  // alphas as given (bottom-left first).
+  static void addSquare(DrawList& list, Texture* t, float degrees, Color3B tint,
+                        std::array<uint8_t, 4> alpha) {
+    const float c = std::cos(degrees * 3.14159265f / 180),
+                s = std::sin(degrees * 3.14159265f / 180);
+    const Vec2 offsets[4] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    DrawVertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 o = offsets[i];
+      corners[i] = DrawVertex{Vec2(50 + o.x * c - o.y * s, 50 + o.x * s + o.y * c),
+                              Color4B{tint.r, tint.g, tint.b, alpha[size_t(i)]}, uvs[i]};
+    }
+    list.addQuad(t, BlendMode::Alpha, corners);
+  }
+};
+
+struct HiddenCase {
+  const char* name;
+  const char* file;  // null: a flat colour
+  float rotation;
+  std::array<uint8_t, 4> alpha;
+  int drawCalls;
+};
+
+TEST_F(DrawSavingTest, NothingIsSentForAQuadThatShowsNoPixel) {
+  constexpr std::array<uint8_t, 4> full{255, 255, 255, 255}, none{0, 0, 0, 0};
+  const HiddenCase cases[] = {
+      {"a visible picture is sent", "red.png", 0, full, 1},
+      {"a visible turned picture is sent", "red.png", 30, full, 1},
+      {"a fully transparent picture", "clear.png", 0, full, 0},
+      {"a fully transparent picture, turned", "clear.png", 30, full, 0},
+      {"a picture at alpha 0", "red.png", 0, none, 0},
+      {"a turned picture at alpha 0", "red.png", 30, none, 0},
+      {"a flat colour at alpha 0", nullptr, 30, none, 0},
+      {"one corner above 0 still shows", "red.png", 30, {0, 0, 1, 0}, 1},
+  };
+  for (const HiddenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture* t = c.file ? TextureCache::getInstance()->addImage(c.file) : nullptr;
+    DrawList list;
+    addSquare(list, t, c.rotation, Color3B{255, 255, 255}, c.alpha);
+    EXPECT_EQ(draw(list).drawCalls, c.drawCalls);
+  }
+}
+
+TEST_F(DrawSavingTest, AHiddenQuadBetweenTwoVisibleOnesKeepsTheirOrder) {
+  writeSolid("white.png", 40, 40, Color4B{255, 255, 255, 255});
+  Texture* white = TextureCache::getInstance()->addImage("white.png");
+  DrawList list;
+  addSquare(list, white, 30, Color3B{255, 0, 0}, {255, 255, 255, 255});
+  addSquare(list, white, 10, Color3B{0, 0, 255}, {0, 0, 0, 0});
+  addSquare(list, white, 30, Color3B{0, 255, 0}, {255, 255, 255, 255});
+  ASSERT_EQ(list.batches().size(), 1u);
+  const Drawn d = draw(list);
+  EXPECT_EQ(d.drawCalls, 2);
+  EXPECT_EQ(d.frame.at(50, 50), kGreen);
+}
+
+struct BlendCase {
+  const char* name;
+  const char* file;
+  uint8_t opacity;
+  BlendMode blend;
+  bool unblended;
+  Color4B middle;  // the centre pixel, over the blue floor
+};
+
+TEST_F(DrawSavingTest, OnlyOpaquePicturesAtFullStrengthSkipBlending) {
+  const BlendCase cases[] = {
+      {"opaque at full strength", "red.png", 255, BlendMode::Alpha, true, kRed},
+      {"opaque at half strength", "red.png", 128, BlendMode::Alpha, false, {128, 0, 127, 255}},
+      {"one pixel see-through", "almost.png", 255, BlendMode::Alpha, false, kRed},
+      {"added light", "red.png", 255, BlendMode::Additive, false, {255, 0, 255, 255}},
+  };
+  for (const BlendCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->removeAllChildren();
+    Sprite* s = add(c.file);
+    s->setOpacity(c.opacity);
+    s->setBlendMode(c.blend);
+    const Drawn d = draw(true);
+    EXPECT_EQ(d.unblendedCopies, c.unblended ? 1 : 0);
+    const Color4B px = d.frame.at(50, 50);
+    EXPECT_NEAR(px.r, c.middle.r, 1);
+    EXPECT_NEAR(px.g, c.middle.g, 1);
+    EXPECT_NEAR(px.b, c.middle.b, 1);
+  }
+}
+
+TEST_F(DrawSavingTest, AnUnblendedCopyKeepsItsTintAndItsEdges) {
+  Sprite* s = add("red.png");
+  s->setColor(Color3B{128, 128, 128});
+  const Drawn d = draw(true);
+  ASSERT_EQ(d.unblendedCopies, 1);
+  EXPECT_NEAR(d.frame.at(50, 50).r, 128, 1);
+  EXPECT_EQ(d.frame.at(50, 50).b, 0);
+  // The 40 x 40 picture centred at (50, 50): the floor shows just outside it.
+  EXPECT_EQ(d.frame.at(29, 50), kBlue);
+  EXPECT_EQ(d.frame.at(70, 50), kBlue);
+  EXPECT_NEAR(d.frame.at(30, 50).r, 128, 1);
+  EXPECT_NEAR(d.frame.at(69, 50).r, 128, 1);
+}
+
+}  // namespace
