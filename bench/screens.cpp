@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -172,6 +174,25 @@ struct Stage {
       }
     }
   }
+  // With FIZZ_BENCH_QUADS set: every quad once, its picture, its size on
+  // screen and whether it is upright, to find where a frame's time goes.
+  void printQuads(const char* screen) const {
+    if (!std::getenv("FIZZ_BENCH_QUADS")) return;
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const DrawBatch& b : list.batches())
+      for (uint32_t q = b.firstIndex; q + 6 <= b.firstIndex + b.indexCount; q += 6) {
+        const Vec2 p0 = v[size_t(idx[q])].pos, p1 = v[size_t(idx[q + 1])].pos,
+                   p3 = v[size_t(idx[q + 5])].pos;
+        const bool upright = p0.y == p1.y && p0.x == p3.x;
+        const float w = std::hypot(p1.x - p0.x, p1.y - p0.y),
+                    h = std::hypot(p3.x - p0.x, p3.y - p0.y);
+        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s\n", screen,
+                     b.texture ? b.texture->name().c_str() : "(flat)", w, h,
+                     upright ? "upright" : "turned", int(v[size_t(idx[q])].color.a),
+                     b.blend == BlendMode::Additive ? "additive" : "");
+      }
+  }
   void floorFrame() {
     for (const auto& [t, r] : floorCopies) SDL_RenderCopyF(renderer, t, nullptr, &r);
     SDL_RenderFlush(renderer);
@@ -182,6 +203,7 @@ void BM_Screen(benchmark::State& state, const Screen* screen) {
   using Clock = std::chrono::steady_clock;
   Stage stage(*screen);
   stage.prepareFloor();
+  stage.printQuads(screen->name);
   double copies = 0, triangles = 0, floor = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
