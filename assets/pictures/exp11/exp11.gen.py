@@ -219,10 +219,12 @@ def card(cw, ch):
 
 def main():
     # Drawer tools, small enough for their drawers.
-    write(OUT, "p11_btn_bottle", 96, 132,
-          place(whole_beaker("bb", shadow=False), 48 - CX * 0.42, 128 - BASE_Y * 0.42,
-                scale=0.42))
-    write(OUT, "p11_btn_ring", 104, 104, ring_picture("br", 52, 52, 48, 38))
+    # Both stand a little right of their canvas's middle, clear of the
+    # drawer's left edge, and low enough for the drawer's top.
+    write(OUT, "p11_btn_bottle", 96, 112,
+          place(whole_beaker("bb", shadow=False), 56 - CX * 0.36, 110 - BASE_Y * 0.36,
+                scale=0.36))
+    write(OUT, "p11_btn_ring", 104, 90, ring_picture("br", 62, 46, 40, 31))
     write(OUT, "p11_btn_nut_bolt", 96, 78, nut_picture("bn", 48, 30, 42, 22, 20))
 
     # In the hand: the same things at their size on the table.
