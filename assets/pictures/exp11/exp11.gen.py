@@ -206,12 +206,13 @@ def card(cw, ch):
     out += polygon([(ax - 50, ay - 16), (ax + 10, ay - 16), (ax + 10, ay - 40), (ax + 60, ay),
                     (ax + 10, ay + 40), (ax + 10, ay + 16), (ax - 50, ay + 16)],
                    fill="#ffb347", sw=4)
-    # right: the ring with two stacked nuts on top
-    right = ring_picture("cr", 90, 130, RING_OUT, RING_IN)
+    # right: the next trial set up, two stacked nuts on the ring on the beaker
+    right = place(whole_beaker("crb", shadow=False), 90 - CX, 130 + RING_OUT - RIM_Y)
+    right += ring_picture("cr", 90, 130, RING_OUT, RING_IN)
     right += place(small_nut("cr1"), 90 - NUT_W / 2.0, 130 - RING_OUT - 33)
     right += place(small_nut("cr2"), 90 - NUT_W / 2.0, 130 - RING_OUT - 66)
-    out += place(right, x0 + cw - 230, y0 + 70, scale=1.0)
-    out += star(x0 + cw - 60, y0 + 60, 26)
+    out += place(right, x0 + cw - 200, y0 + 40, scale=0.56)
+    out += star(x0 + cw - 50, y0 + 60, 26)
     return out
 
 
