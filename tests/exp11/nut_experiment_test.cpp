@@ -307,7 +307,12 @@ TEST_F(NutExperiment, TheFlickSendsTheRingTheWayTheFingerWent) {
     float from, to;
     Vec2 ringOff;
   };
-  const Case cases[] = {{500, 600, {715, 483}}, {540, 440, {332, 483}}, {520, 521, {715, 483}}};
+  // Only the way from the touch-down counts, not which half of the ring.
+  const Case cases[] = {{500, 600, {715, 483}},
+                        {540, 440, {332, 483}},
+                        {560, 520, {332, 483}},
+                        {470, 510, {715, 483}},
+                        {520, 521, {715, 483}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
     restart();
@@ -514,6 +519,24 @@ TEST_F(NutExperiment, AToolLetGoOffTargetGoesBackToItsPlace) {
     EXPECT_EQ(scene_->getHeld(), Nut::kDropped);
     EXPECT_EQ(hand(c.tool)->getScaleX(), 0);
   }
+}
+
+// In the second trial the beaker can be taken while it still slides out of
+// its drawer; let go, it goes to its place, not where the finger stopped it.
+TEST_F(NutExperiment, ABeakerTakenMidSlideGoesToItsPlaceWhenLetGo) {
+  playTo(kFlicked);
+  advance(static_cast<float>(flickedAt_ + 10.1 + 0.15 - now()));  // 0.15 s into the slide
+  ASSERT_TRUE(scene_->isTwoNutTrial());
+  const Vec2 sliding = tool(Nut::kBeakerTool)->getPosition();
+  ASSERT_LT(sliding.x, 100);
+  touchDown(sliding.x, sliding.y + 40);
+  EXPECT_EQ(scene_->getHeld(), Nut::kBeaker);
+  touchMove(700, 650);
+  touchUp(700, 650);
+  EXPECT_EQ(tool(Nut::kBeakerTool)->getPosition(), Vec2(127, 494));
+  advance(1);
+  take(Nut::kBeakerTool);
+  EXPECT_FLOAT_EQ(item(Nut::kWater)->getScaleX(), 1);
 }
 
 // Below y 89 the item stays where it was, but the drop test still runs, and
