@@ -104,7 +104,8 @@ class NutPlaythrough : public ::testing::TestWithParam<const char*> {
   std::vector<Line> trace_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, NutPlaythrough, ::testing::Values("1024x768", "1136x640"),
+INSTANTIATE_TEST_SUITE_P(Windows, NutPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(NutPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
