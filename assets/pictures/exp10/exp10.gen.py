@@ -118,10 +118,10 @@ def chip_shape(uid, scale, wave):
 
 
 def chips():
-    for n, (rot, wave, scale) in {1: (-12, 0.35, 1.0), 2: (20, 0.5, 0.95), 3: (-35, 0.25, 1.05)}.items():
-        body = group(chip_shape("chip%d" % n, scale, wave), transform="translate(24 18) rotate(%s)"
+    for n, (rot, wave, scale) in {1: (-12, 0.35, 0.82), 2: (20, 0.5, 0.78), 3: (-35, 0.25, 0.86)}.items():
+        body = group(chip_shape("chip%d" % n, scale, wave), transform="translate(20 15) rotate(%s)"
                      % fmt(float(rot)))
-        write(OUT, "p10_move_%d" % n, 48, 36, body)
+        write(OUT, "p10_move_%d" % n, 40, 30, body)
 
 
 # ---------------------------------------------------------------- balloon, pump and tube
