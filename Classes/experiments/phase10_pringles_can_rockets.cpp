@@ -373,7 +373,11 @@ void phase10_pringles_can_rockets::soundplay() {
 
 void phase10_pringles_can_rockets::ccTouchesBegan(TouchSet* touches, Event*) {
   if (!kit::touchPoint(touches, &touchPoint)) return;
-  auto holds = [&](Sprite* s) { return s->getBoundingBox().containsPoint(touchPoint); };
+  // A sprite shrunk to nothing is put away: its bounding box is a single
+  // point, which a touch must not find.
+  auto holds = [&](Sprite* s) {
+    return s->getScaleX() != 0 && s->getBoundingBox().containsPoint(touchPoint);
+  };
   for (int k = 0; k < kPanelCount; ++k) {
     Sprite* p = panels[k];
     if (holds(p) && p->getOpacity() >= kTakeable) {
