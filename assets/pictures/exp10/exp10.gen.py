@@ -249,14 +249,13 @@ def shadows():
 
 
 def balloon_panel():
-    """The balloon on its pump in the drawer; the H2 tag is laid over it at
-    (76, 56) from the bottom left."""
+    """The hydrogen balloon in the drawer; its H2 tag is laid over its lower
+    body at (76, 56) from the bottom left."""
     w, h = 150, 200
-    s = 0.62
-    ox, oy = 75 - NECK_X * s, 134 - 165 * s  # the neck lands where the tag goes
-    body = balloon_body("pan", 1.0) + pump_drawing("pan", False)
-    write(OUT, "p10_panel_ballon", w, h, group(body, transform="translate(%s %s) scale(%s)" %
-                                               p(ox, oy, s)))
+    s = 0.8
+    ox, oy = 76 - NECK_X * s, 144 - 135 * s
+    write(OUT, "p10_panel_ballon", w, h, group(balloon_body("pan", 1.0), transform=
+                                               "translate(%s %s) scale(%s)" % p(ox, oy, s)))
 
 
 def dummy():
