@@ -346,7 +346,7 @@ void phase10_pringles_can_rockets::createChips() {
 void phase10_pringles_can_rockets::first() {
   Sprite* p = panels[kCanPanel];
   p->setOpacity(kLit);
-  p->runAction(kit::pulse(kPanels[kCanPanel].pulse, 0.8f));
+  p->runAction(kit::layoutPulse(kPanels[kCanPanel].pulse, 0.8f));
 }
 
 void phase10_pringles_can_rockets::toolballon() {
@@ -354,7 +354,7 @@ void phase10_pringles_can_rockets::toolballon() {
   Sprite* p = panels[kBalloonPanel];
   p->setOpacity(kLit);
   panelLabel->setOpacity(kLit);
-  p->runAction(kit::pulse(kPanels[kBalloonPanel].pulse, 0.8f));
+  p->runAction(kit::layoutPulse(kPanels[kBalloonPanel].pulse, 0.8f));
 }
 
 void phase10_pringles_can_rockets::toollighter() {
@@ -362,7 +362,7 @@ void phase10_pringles_can_rockets::toollighter() {
   play(kTakeLighter);
   Sprite* p = panels[kLighterPanel];
   p->setOpacity(kLit);
-  p->runAction(kit::pulse(kPanels[kLighterPanel].pulse, 0.8f));
+  p->runAction(kit::layoutPulse(kPanels[kLighterPanel].pulse, 0.8f));
 }
 
 void phase10_pringles_can_rockets::soundplay() {
@@ -621,5 +621,5 @@ void phase10_pringles_can_rockets::ccTouchesEnded(TouchSet* touches, Event*) {
   carried->setScale(0);
   panels[k]->setScale(LAYOUT_SCALE);
   play(kPut);
-  panels[k]->runAction(kit::pulse(kDrags[k + 1].pulse, 0.8f));
+  panels[k]->runAction(kit::layoutPulse(kDrags[k + 1].pulse, 0.8f));
 }

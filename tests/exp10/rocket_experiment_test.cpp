@@ -657,6 +657,9 @@ TEST_F(RocketExperiment, OnTheWideScreenThePanelsSitFurtherOutAndTheChipsFallLes
   const float shift = 44 / POSX;
   auto moved = [&](Vec2 p) { return Vec2(p.x + shift, p.y); };
   advance(2);
+  // The pulse keeps the can's shape on the wide canvas too.
+  EXPECT_LT(panel(Rocket::kCanPanel)->getScaleX(), LAYOUT_SCALE);
+  EXPECT_FLOAT_EQ(panel(Rocket::kCanPanel)->getScaleX(), panel(Rocket::kCanPanel)->getScaleY());
   dragFrom(moved(kCanGrip), moved({507, 180}));
   advance(1.2f);
   dragFrom(moved(kBalloonGrip), moved({623, 450}));
