@@ -189,3 +189,31 @@ TEST_F(ConclusionTest, BackKeyFadesToTheLevelScreenWithMenuMusic) {
   advance(1.1f);
   EXPECT_EQ(runningSceneName(), "LevelScreen1");
 }
+
+// While a popup is up only its own back key runs, never the table's under
+// it as well: one level screen, one ad request and one screen name, reached
+// through the popup's fade.
+TEST_F(ConclusionTest, BackKeyOnEitherPopupBuildsOneLevelScreenThroughItsFade) {
+  for (bool conclusion : {false, true}) {
+    SCOPED_TRACE(conclusion ? "conclusion" : "instruction");
+    SetUp();
+    RunningView = 6;
+    if (conclusion) {
+      isOpenConlusion = true;
+      startPlayArea();
+      playArea_->particleSetup->ResetParticle(true, {}, 0);
+      advance(4);
+    } else {
+      engine::Director::getInstance()->runWithScene(ConclusionPopup::scene());
+      advance(3);
+    }
+    back();
+    frame();
+    EXPECT_TRUE(engine::Director::getInstance()->isFading());
+    advance(1.1f);
+    EXPECT_EQ(runningSceneName(), "LevelScreen1");
+    EXPECT_EQ(count("host", "method", "showInterstitialAd"), 1u);
+    EXPECT_EQ(count("analytics", "arg", "Fizzbench_LevelScreen1"), 1u);
+    TearDown();
+  }
+}
