@@ -159,6 +159,8 @@ void LevelScreen1::ccTouchesBegan(TouchSet* touches, Event*) {
     AudioEngine::getInstance()->playEffect("other button.mp3");
     language_button->runAction(pressPulse());
     isMultiLanguagePopupOpen = true;
+    // This tap began a drag in the strip, whose end the popup will take.
+    scroll_layer->forgetDrag();
     Multi_LevelScreen = LanguageSelection::create();
     addChild(Multi_LevelScreen, 1000);
     demoClass::VexPromotion_HideMoreButton();

@@ -120,7 +120,14 @@ void ScrollLayer::onExit() {
   Layer::onExit();
 }
 
+void ScrollLayer::forgetDrag() {
+  if (touch_state != 1) return;
+  touch_state = 2;
+  setPosition(Vec2(static_cast<float>((page_span * (1 - current_page)) / 2), 0));
+}
+
 bool ScrollLayer::ccTouchBegan(Touch* touch, Event*) {
+  forgetDrag();  // the end of an earlier drag never came
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
   if (!isMultiLanguagePopupOpen && touch_rect.containsPoint(at) && touch_state == 2) {
     touch_state = 1;
