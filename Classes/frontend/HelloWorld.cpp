@@ -164,8 +164,13 @@ void HelloWorld::play_title_sound() {
 }
 
 void HelloWorld::reset_title_sound() {
-  setTouchEnabled(true);
+  // After a play press the screen stays locked until it is replaced.
+  if (!playPressed()) setTouchEnabled(true);
   title_sound_lock = 0;
+}
+
+bool HelloWorld::playPressed() const {
+  return play_button->getTag() == 1;
 }
 
 void HelloWorld::effects() {
@@ -288,7 +293,7 @@ void HelloWorld::ccTouchesBegan(TouchSet* touches, Event*) {
   Sprite* words[] = {title_word1, title_word2, title_word3};
   bool onTitle = false;
   for (auto* w : words) onTitle = onTitle || w->getBoundingBox().containsPoint(touch_location);
-  if (onTitle && title_sound_lock == 0) {
+  if (onTitle && title_sound_lock == 0 && !playPressed()) {
     play_title_sound();
     for (auto* w : words) {
       w->stopAllActions();
