@@ -64,7 +64,19 @@ TEST_F(InstructionPopupTest, TimelineSlidesTextInReadsItAndNavigatesAfterTheInst
 
 TEST_F(InstructionPopupTest, NavigationHidesTheMoreButtonAndStartsTheExperimentAtOnce) {
   startPopup(1);
-  advance(1 + 9.3f + 0.05f);
+  advance(1 + 9.3f - 0.05f);
+  const size_t mark = events_.size();
+  advance(0.1f);
+  // The more-apps button is hidden before the experiment's own set-up
+  // sends any request.
+  std::vector<std::string> requests;
+  for (size_t i = mark; i < events_.size(); ++i) {
+    const std::string& kind = events_[i].event.name();
+    if (kind == "host" || kind == "analytics") requests.push_back(events_[i].str("method"));
+  }
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front(), "hideMore");
+  EXPECT_EQ(count("host", "method", "hideMore"), 1u);
   EXPECT_EQ(runningSceneName(), "Phase1_LazyMagnet");
   EXPECT_NEAR(timeOf("scene", "name", "Phase1_LazyMagnet"), 10.3, 0.05);
   EXPECT_NEAR(timeOf("host", "method", "hideMore"), 10.3, 0.05);
