@@ -229,3 +229,35 @@ TEST_F(ConclusionTest, BackKeyOnEitherPopupBuildsOneLevelScreenThroughItsFade) {
     TearDown();
   }
 }
+
+// Every popup text wraps into lines that are its own words in order: no
+// line starts or ends with the spaces of a break, and the runs of spaces
+// inside a line stay as written.
+TEST_F(InstructionPopupTest, WrappedLinesKeepTheTextAndDropOnlyTheSpacesAtBreaks) {
+  const auto check = [](const std::string& text, const std::vector<std::string>& lines) {
+    SCOPED_TRACE(text.substr(0, 40));
+    ASSERT_GT(lines.size(), 1u);
+    size_t at = 0;
+    for (const std::string& line : lines) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_NE(line.front(), ' ') << line;
+      EXPECT_NE(line.back(), ' ') << line;
+      ASSERT_EQ(text.compare(at, line.size(), line), 0) << line;
+      at = text.find_first_not_of(' ', at + line.size());
+    }
+    EXPECT_EQ(at, std::string::npos);
+  };
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide screen" : "default screen");
+    SetUp();
+    if (wide) useWideScreen();
+    ConclusionPopup* popup = startPopup(1);
+    for (int n = 1; n <= 12; ++n) {
+      for (const char* stored : {popupTextFor(n)->instruction, popupTextFor(n)->conclusion}) {
+        popup->getLabel()->setString(shownText(stored));
+        check(shownText(stored), popup->getLabel()->lines());
+      }
+    }
+    TearDown();
+  }
+}
