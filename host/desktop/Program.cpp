@@ -99,6 +99,9 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   std::string scriptDir = ".";
   if (o.script) {
     std::string source;
+    std::error_code notThere;
+    if (std::filesystem::is_directory(*o.script, notThere))
+      return fail("cannot read script " + *o.script + ": it is a folder");
     if (!readWholeFile(*o.script, source)) return fail("cannot read script " + *o.script);
     ScriptParseResult script = parseScript(source);
     if (!script.error.empty()) return fail(*o.script + ": " + script.error);
@@ -139,6 +142,7 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
                                                   : makeSdlAudioBackend());
   const Size window = platform->windowSize();
   Director::getInstance()->setFrameSize(window.width, window.height);
+  Director::getInstance()->setFitMode(o.letterbox ? FitMode::Letterbox : FitMode::Stretch);
 
   AppDelegate app(o.trackingId, o.lang);
   app.applicationDidFinishLaunching();
@@ -163,13 +167,18 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
     }
     Director::getInstance()->mainLoop(platform->frameDelta());
     platform->present();
+    if (writer.failed()) break;
     // Headless with nothing to play it: the launch frame is all there is.
     if (headless && !scripted) break;
   }
 
   UserDefault::getInstance()->flush();
-  if (traceEnabled()) trace(TraceEvent("quit"));
+  if (traceEnabled() && !writer.failed()) trace(TraceEvent("quit"));
   setTraceSink(nullptr);
+  if (writer.failed()) {
+    std::cerr << "fizzbench: cannot write trace " << *o.trace << ": " << writer.error() << "\n";
+    status = 1;
+  }
   Director::getInstance()->reset();
   TextureCache::getInstance()->removeAllTextures();
   AudioEngine::getInstance()->reset();
