@@ -111,6 +111,12 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   std::error_code ec;
   if (!std::filesystem::is_directory(o.assets, ec))
     return fail("assets folder not found: " + o.assets);
+  if (o.settings) {
+    // Followed through links: what is there must be a plain file, or nothing yet.
+    const auto st = std::filesystem::status(*o.settings, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+      return fail("settings path " + *o.settings + " is not a file");
+  }
 
   TraceWriter writer;
   if (o.trace) {

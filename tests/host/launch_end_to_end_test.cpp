@@ -157,6 +157,7 @@ TEST_F(EndToEndTest, WrongInputEndsWithOneLineAndAFailingStatusBeforeAnythingRun
        "cannot write trace /nonexistent-dir/t.jsonl"},
       {"--headless --script ok.txt --assets /nonexistent-assets", "assets folder not found"},
       {"--headless --script .", "cannot read script .: it is a folder"},
+      {"--headless --script ok.txt --settings .", "settings path . is not a file"},
       {"--headless --script long.txt", "line 1: wait is longer than a day"},
       {"--headless --script huge.txt", "line 1: '" + std::string(40, '9') + "...' is not a number"},
   };
