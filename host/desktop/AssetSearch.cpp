@@ -28,7 +28,8 @@ std::vector<std::string> assetCandidates(const AssetSearch& s) {
   if (!s.program.empty() && !s.buildBin.empty() && inside(s.program, s.buildBin))
     out.push_back(s.buildAssets);
   if (!s.program.empty())
-    out.push_back((fs::path(s.program).parent_path().parent_path() / "share" / "fizzbench").string());
+    out.push_back(
+        (fs::path(s.program).parent_path().parent_path() / "share" / "fizzbench").string());
   for (const std::string& d : s.dataDirs)
     if (!d.empty()) out.push_back((fs::path(d) / "fizzbench").string());
   return out;

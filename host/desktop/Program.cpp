@@ -117,8 +117,9 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   std::error_code ec;
   const std::string assets = findAssets(assetSearchFor(o.assets, environment));
   if (assets.empty())
-    return fail(o.assets ? "assets folder not found: " + *o.assets
-                         : std::string("the game's data files are not installed (try --assets DIR)"));
+    return fail(o.assets
+                    ? "assets folder not found: " + *o.assets
+                    : std::string("the game's data files are not installed (try --assets DIR)"));
   if (o.settings) {
     // Followed through links: what is there must be a plain file, or nothing yet.
     const auto st = std::filesystem::status(*o.settings, ec);
