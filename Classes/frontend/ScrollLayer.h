@@ -45,5 +45,6 @@ class ScrollLayer : public engine::Layer {
   std::vector<engine::MenuItem*> items;
   int touch_state = 0;
   int drag_start_x = 0;
+  int drag_touch_id = -1;  // the touch that drives the drag; others are ignored
   VexScrollingMenuNew* menu = nullptr;
 };

@@ -126,6 +126,9 @@ TEST_F(Strip, ForgetsADragWhoseEndItNeverHeard) {
     touchDown(600, 400);
     touchMove(500, 400);
     EXPECT_FLOAT_EQ(strip()->getPositionX(), -100);
+    touchMove(100, 400, 7);  // a forgotten touch moves it no more
+    touchUp(100, 400, 7);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -100);
     touchMove(300, 400);
     touchUp(300, 400);
     advance(0.5f);
