@@ -44,4 +44,11 @@ inline engine::RepeatForever* pulse(float factor, float halfTime) {
                                 engine::ScaleTo::create(halfTime, POSX, POSY)}));
 }
 
+// Like `pulse`, for sprites whose scale is the uniform layout scale.
+inline engine::RepeatForever* layoutPulse(float factor, float halfTime) {
+  return engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(halfTime, factor * LAYOUT_SCALE),
+                                engine::ScaleTo::create(halfTime, LAYOUT_SCALE)}));
+}
+
 }  // namespace kit
