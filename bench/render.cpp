@@ -109,7 +109,7 @@ struct Stage {
 
   void drawSceneGraph() {
     Director::getInstance()->buildDrawList(list);
-    drawer->render(list, Size(kW, kH), Rect(0, 0, kW, kH));
+    drawer->render(list, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
     SDL_RenderFlush(renderer);
   }
   void drawFloor() {

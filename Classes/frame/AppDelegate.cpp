@@ -50,6 +50,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   director->setDesignResolutionSize(My_ScreenSize.width, My_ScreenSize.height,
                                     ResolutionPolicy::EXACT_FIT);
+  // The wide screens show the design height across the window's height and
+  // as much across as the window's shape gives (568 units on the wide
+  // phones): the 480-unit layout, pushed right by the wide-screen offset,
+  // sits in the middle with room on each side, and nothing is stretched.
+  if (isIphone5 && My_ScreenSize.width > My_ScreenSize.height)
+    director->setVisibleArea(
+        Rect(0, 0, window.width * My_ScreenSize.height / window.height, My_ScreenSize.height));
 
   if (store->getBoolForKey("IsLocalAppLanguage"))
     LanguageID = store->getIntegerForKey("MyMultiLanguageID");

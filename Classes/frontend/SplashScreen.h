@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/layer.h"
+#include "engine/sprite.h"
 
 class SplashScreen : public engine::Layer {
  public:
@@ -11,4 +12,7 @@ class SplashScreen : public engine::Layer {
 
   // Replaces the splash by the title screen.
   void RunMyScene();
+
+ private:
+  void coverWideScreen(engine::Sprite* splash);
 };

@@ -13,10 +13,13 @@ namespace {
 constexpr const char* kButtonSound = "other button.mp3";
 constexpr float kRowY = 700;
 constexpr float kHiddenY = 10000;
+// On the wide screens the row starts at the window's very edge, where the
+// settings button's left side would be cut off: the row moves in a little.
+constexpr float kWideInset = 4;
 
 Menu* menuAt(MenuItem* item, float layoutX) {
   Menu* m = Menu::create({item});
-  m->setPosition(layoutX * POSX - I5_Width, kRowY * POSY);
+  m->setPosition(layoutX * POSX - I5_Width + (isIphone5 ? kWideInset : 0), kRowY * POSY);
   return m;
 }
 }  // namespace

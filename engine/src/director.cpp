@@ -144,30 +144,41 @@ void Director::setFrameSize(float w, float h) {
 }
 
 void Director::setDesignResolutionSize(float w, float h, ResolutionPolicy) {
-  if (w > 0 && h > 0) designSize_ = {w, h};
+  if (!(w > 0 && h > 0)) return;
+  designSize_ = {w, h};
+  visible_ = Rect(0, 0, w, h);
 }
 
-void Director::setViewRect(const Rect& pixels) {
-  viewRect_ = pixels;
-  viewRectSet_ = true;
+void Director::setVisibleArea(const Rect& design) {
+  if (design.size.width > 0 && design.size.height > 0) visible_ = design;
 }
 
 Rect Director::getViewRect() const {
-  return viewRectSet_ ? viewRect_ : Rect(0, 0, frameSize_.width, frameSize_.height);
+  const float fw = frameSize_.width, fh = frameSize_.height;
+  const float vw = visible_.size.width, vh = visible_.size.height;
+  if (fit_ == FitMode::Stretch || fw <= 0 || fh <= 0 || vw <= 0 || vh <= 0)
+    return Rect(0, 0, fw, fh);
+  // The largest rectangle of the visible area's shape, centred.
+  const float k = std::min(fw / vw, fh / vh);
+  const float w = vw * k, h = vh * k;
+  return Rect((fw - w) / 2, (fh - h) / 2, w, h);
 }
 
 Vec2 Director::convertToGL(const Vec2& view) const {
   const Rect vr = getViewRect();
   if (vr.size.width <= 0 || vr.size.height <= 0) return {};
-  const float x = (view.x - vr.origin.x) * designSize_.width / vr.size.width;
-  const float y = designSize_.height - (view.y - vr.origin.y) * designSize_.height / vr.size.height;
+  const Rect& v = visible_;
+  const float x = v.origin.x + (view.x - vr.origin.x) * v.size.width / vr.size.width;
+  const float y =
+      v.origin.y + v.size.height - (view.y - vr.origin.y) * v.size.height / vr.size.height;
   return {x, y};
 }
 
 Vec2 Director::convertToUI(const Vec2& gl) const {
   const Rect vr = getViewRect();
-  return {vr.origin.x + gl.x * vr.size.width / designSize_.width,
-          vr.origin.y + (designSize_.height - gl.y) * vr.size.height / designSize_.height};
+  const Rect& v = visible_;
+  return {vr.origin.x + (gl.x - v.origin.x) * vr.size.width / v.size.width,
+          vr.origin.y + (v.origin.y + v.size.height - gl.y) * vr.size.height / v.size.height};
 }
 
 void Director::registerBackKeyLayer(Layer* layer) {
@@ -202,9 +213,11 @@ void Director::buildDrawList(DrawList& list) {
     a = std::clamp(a, 0.0f, 1.0f);
     const Color4B c{fadeColor_.r, fadeColor_.g, fadeColor_.b,
                     static_cast<uint8_t>(std::lround(a * 255))};
-    const float w = designSize_.width, h = designSize_.height;
+    // Over everything the window shows, not only the design area.
+    const float x0 = visible_.getMinX(), y0 = visible_.getMinY();
+    const float x1 = visible_.getMaxX(), y1 = visible_.getMaxY();
     const DrawVertex q[4] = {
-        {{0, 0}, c, {0, 1}}, {{w, 0}, c, {1, 1}}, {{w, h}, c, {1, 0}}, {{0, h}, c, {0, 0}}};
+        {{x0, y0}, c, {0, 1}}, {{x1, y0}, c, {1, 1}}, {{x1, y1}, c, {1, 0}}, {{x0, y1}, c, {0, 0}}};
     list.addQuad(nullptr, BlendMode::Alpha, q);
   }
 }
@@ -228,7 +241,7 @@ void Director::reset() {
   paused_ = false;
   totalTime_ = sceneClock_ = 0;
   frames_ = 0;
-  viewRectSet_ = false;
+  fit_ = FitMode::Stretch;
   AutoreleasePool::instance().drain();
 }
 

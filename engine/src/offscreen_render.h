@@ -18,8 +18,9 @@ struct Frame {
   Color4B at(int x, int y) const;
 };
 
-// The list drawn over black at w x h pixels, the design area filling `view`.
-Frame renderOffscreen(const DrawList& list, const Size& design, const Rect& view, int w, int h);
+// The list drawn over black at w x h pixels, the `visible` part of design
+// space filling `view`.
+Frame renderOffscreen(const DrawList& list, const Rect& visible, const Rect& view, int w, int h);
 // The running scene as the window of w x h pixels would show it.
 Frame captureFrame(int w, int h);
 // captureFrame written as a PNG.

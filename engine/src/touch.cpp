@@ -92,6 +92,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec
     const Vec2 gl = dir->convertToGL(view);
     if (phase == Phase::Began) {
       if (it != active_.end()) continue;  // already down: a repeated down is ignored
+      // A touch on the bars around the picture, or off the window, is no touch.
+      if (!dir->getViewRect().containsPoint(view)) continue;
       auto* t = new Touch();
       t->id = id;
       t->location = t->previous = t->start = gl;

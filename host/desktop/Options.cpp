@@ -82,6 +82,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup envir
         r.error = "bad window size '" + v + "' (expected WxH, e.g. 1024x768)";
         return r;
       }
+    } else if (a == "--fit") {
+      if (!value(v)) return r;
+      if (v != "letterbox" && v != "stretch") {
+        r.error = "bad fit '" + v + "' (expected letterbox or stretch)";
+        return r;
+      }
+      o.letterbox = v == "letterbox";
     } else if (a == "--script") {
       if (!value(v)) return r;
       o.script = v;
@@ -120,6 +127,7 @@ std::string usageText() {
   return "usage: fizzbench [options]\n"
          "  --window WxH        window size in pixels (default 1024x768)\n"
          "  --fullscreen        full-screen window\n"
+         "  --fit MODE          letterbox (keep the picture's shape; default) or stretch\n"
          "  --headless          no window, no sound device, virtual time\n"
          "  --script FILE       play the commands of FILE, then quit\n"
          "  --trace FILE        write the trace as JSON Lines to FILE ('-': standard output)\n"

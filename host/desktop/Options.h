@@ -9,6 +9,9 @@
 struct Options {
   int width = 1024, height = 768;
   bool fullscreen = false;
+  // The picture keeps its shape in the window (bars around it), or is
+  // stretched onto the whole window.
+  bool letterbox = true;
   bool headless = false;
   std::optional<std::string> script;
   std::optional<std::string> trace;  // "-" is standard output

@@ -139,6 +139,7 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
                                                   : makeSdlAudioBackend());
   const Size window = platform->windowSize();
   Director::getInstance()->setFrameSize(window.width, window.height);
+  Director::getInstance()->setFitMode(o.letterbox ? FitMode::Letterbox : FitMode::Stretch);
 
   AppDelegate app(o.trackingId, o.lang);
   app.applicationDidFinishLaunching();

@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/trace.h"
 #include "frame/AndroidJNI.h"
+#include "frame/GameGlobals.h"
 
 using engine::Director;
 using Kind = ScriptCommand::Kind;
@@ -29,10 +30,16 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string base
       app_(app),
       screenshot_(std::move(screenshot)) {}
 
+// A point of the 1024 x 768 layout canvas lands where the game puts its
+// own layout positions: scaled into design units, pushed right by the
+// wide-screen offset, then shown through the window's fit.
 engine::Vec2 ScriptPlayer::toWindow(double x, double y) {
-  const engine::Size s = Director::getInstance()->getFrameSize();
-  return {static_cast<float>(x / 1024.0 * s.width),
-          static_cast<float>((1.0 - y / 768.0) * s.height)};
+  const Director* d = Director::getInstance();
+  const engine::Size design = d->getWinSize();
+  const double offset = isIphone5 ? I5_Width : 0;
+  const engine::Vec2 inDesign(static_cast<float>(x * design.width / 1024.0 + offset),
+                              static_cast<float>(y * design.height / 768.0));
+  return d->convertToUI(inDesign);
 }
 
 void ScriptPlayer::touch(const char* kind, double x, double y) {

@@ -15,34 +15,42 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::Line;
 
-class MagnetPlaythrough : public ::testing::Test {
+// One run of the script for each window size: the same script plays the
+// experiment on the default profile and on the wide screens.
+class MagnetPlaythrough : public ::testing::TestWithParam<const char*> {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("fizz_exp1_playthrough_" + std::to_string(::getpid()));
+  void SetUp() override {
+    const std::string window = GetParam();
+    dir_ = fs::temp_directory_path() /
+           ("fizz_exp1_playthrough_" + window + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // Screenshots land beside a copy of the script, not in the source tree.
     fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp1_playthrough.script",
                   dir_ / "exp1_playthrough.script");
-    ok_ = e2e::runFizzbench(
-        dir_, "--seed 1 --script '" + (dir_ / "exp1_playthrough.script").string() + "'");
+    ok_ = e2e::runFizzbench(dir_, "--seed 1 --window " + window + " --script '" +
+                                      (dir_ / "exp1_playthrough.script").string() + "'");
     trace_ = e2e::readTrace(dir_ / "trace.jsonl");
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  void TearDown() override { fs::remove_all(dir_); }
 
   // Time of the first event of kind `ev` with `key` = `value`; -1 if none.
-  static double timeOf(const std::string& ev, const std::string& key, const std::string& value) {
+  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
     for (const Line& l : trace_)
       if (l.ev == ev && l.str(key) == value) return l.t;
     return -1;
   }
 
-  static inline fs::path dir_;
-  static inline bool ok_ = false;
-  static inline std::vector<Line> trace_;
+  fs::path dir_;
+  bool ok_ = false;
+  std::vector<Line> trace_;
 };
 
-TEST_F(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
+INSTANTIATE_TEST_SUITE_P(Windows, MagnetPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
   std::vector<std::string> scenes;
   for (const Line& l : trace_)
@@ -52,7 +60,7 @@ TEST_F(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
                                               "Phase1_LazyMagnet", "LevelScreen1"}));
 }
 
-TEST_F(MagnetPlaythrough, EveryInstructionAndMessageIsReadInOrder) {
+TEST_P(MagnetPlaythrough, EveryInstructionAndMessageIsReadInOrder) {
   const std::vector<std::string> narrations = {
       "lets learn something new about science.mp3",
       "take a PVC pipe .mp3",
@@ -87,7 +95,7 @@ TEST_F(MagnetPlaythrough, EveryInstructionAndMessageIsReadInOrder) {
   EXPECT_EQ(landings, 3);
 }
 
-TEST_F(MagnetPlaythrough, TheFinalBurstLeadsToTheConclusionAndBackToTheLevelScreen) {
+TEST_P(MagnetPlaythrough, TheFinalBurstLeadsToTheConclusionAndBackToTheLevelScreen) {
   // The last message is read 2 s after its panel opens; the panel stays
   // 9.5 s and the final burst follows 5 s after it closes.
   const double lastMessage = timeOf("sfx", "file", "magnetConclusion3.mp3");

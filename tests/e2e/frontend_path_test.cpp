@@ -20,10 +20,12 @@ struct Step {
   std::string ev, key, value;
 };
 
-class FrontendPath : public ::testing::Test {
+// The same script on every profile: the default one and two wide screens.
+class FrontendPath : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("fizz_frontend_path_" + std::to_string(::getpid()));
+    dir_ = fs::temp_directory_path() /
+           ("fizz_frontend_path_" + std::string(GetParam()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -38,7 +40,7 @@ class FrontendPath : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(FrontendPath, RunsFromLaunchToTheInstructionAndBack) {
+TEST_P(FrontendPath, RunsFromLaunchToTheInstructionAndBack) {
   const std::string warning =
       "Kids should not perform these experiments without adult supervision.mp3";
   const std::vector<Step> steps = {
@@ -69,7 +71,7 @@ TEST_F(FrontendPath, RunsFromLaunchToTheInstructionAndBack) {
       {21.67, "scene", "name", "LevelScreen1"},
   };
 
-  const auto trace = play("1024x768");
+  const auto trace = play(GetParam());
   size_t at = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.ev + " " + s.value);
@@ -92,21 +94,8 @@ TEST_F(FrontendPath, RunsFromLaunchToTheInstructionAndBack) {
                                       "equipmentscreeen", "ConclusionPopup", "LevelScreen1"}));
 }
 
-// The same script on the wide screen reaches the same experiment: the
-// layout canvas maps every touch onto the stretched design.
-TEST_F(FrontendPath, WideScreenReachesTheSameEquipment) {
-  const auto trace = play("1136x640");
-  std::vector<std::string> scenes;
-  int pageMoves = 0;
-  for (const auto& l : trace) {
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-    pageMoves += l.ev == "sfx" && l.str("file") == "play button.mp3";
-  }
-  EXPECT_EQ(pageMoves, 5);  // the play press and four swipes
-  ASSERT_GE(scenes.size(), 4u);
-  EXPECT_EQ(
-      std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
-      (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen"}));
-}
+INSTANTIATE_TEST_SUITE_P(Windows, FrontendPath,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

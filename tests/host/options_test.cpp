@@ -26,6 +26,7 @@ TEST_F(OptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(r.options.width, 1024);
   EXPECT_EQ(r.options.height, 768);
   EXPECT_FALSE(r.options.headless);
+  EXPECT_TRUE(r.options.letterbox);
   EXPECT_FALSE(r.options.script);
   EXPECT_EQ(r.options.assets, FIZZ_ASSETS_DIR);
   EXPECT_EQ(r.options.lang, "en");
@@ -33,14 +34,17 @@ TEST_F(OptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST_F(OptionsTest, EveryOptionIsRead) {
-  const OptionsResult r = parse({"--window", "1136x640", "--fullscreen", "--headless", "--script",
-                                 "a.txt", "--trace", "-", "--settings", "s.xml", "--assets",
-                                 "/data", "--lang", "fr", "--seed", "42", "--tracking-id", "UA-9"});
+  const OptionsResult r =
+      parse({"--window",   "1136x640", "--fullscreen", "--fit",         "stretch",
+             "--headless", "--script", "a.txt",        "--trace",       "-",
+             "--settings", "s.xml",    "--assets",     "/data",         "--lang",
+             "fr",         "--seed",   "42",           "--tracking-id", "UA-9"});
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.width, 1136);
   EXPECT_EQ(o.height, 640);
   EXPECT_TRUE(o.fullscreen);
+  EXPECT_FALSE(o.letterbox);
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.script, "a.txt");
   EXPECT_EQ(o.trace, "-");
@@ -80,6 +84,8 @@ TEST_F(OptionsTest, WrongCommandLinesNameWhatIsWrong) {
       {{"--window", "-5x768"}, "bad window size"},
       {{"--window", "1024x768x2"}, "bad window size"},
       {{"--window", "99999x768"}, "bad window size"},
+      {{"--fit"}, "--fit needs a value"},
+      {{"--fit", "zoom"}, "bad fit 'zoom'"},
       {{"--seed", "abc"}, "bad seed 'abc'"},
       {{"--seed", "-1"}, "bad seed"},
       {{"--script"}, "--script needs a value"},

@@ -83,6 +83,19 @@ const Damage kDamages[] = {
      [](const fs::path& a) {
        for (const auto& f : kRoadPictures) writeFile(a / f, readFile(a / f).substr(0, 33));
      }},
+    // An ancillary chunk right after the header whose length runs far past
+    // the end of the file.
+    {"ChunkLengthPastTheEnd",
+     [](const fs::path& a) {
+       for (const auto& f : kRoadPictures) {
+         const std::string png = readFile(a / f);
+         std::string bkgd(
+             "\x00\x00\x3f\x06"
+             "bKGD\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+             18);
+         writeFile(a / f, png.substr(0, 33) + bkgd + png.substr(33));
+       }
+     }},
     {"EmptyFiles",
      [](const fs::path& a) {
        for (const auto& f : kRoadPictures) writeFile(a / f, "");

@@ -62,7 +62,8 @@ TEST_F(SettingPanalTest, WideScreenFlipOpensInACascadeAndTouchesComeOnASecondLat
   startPlayArea();
   const float shown = 1.2f * LAYOUT_SCALE;
   EXPECT_FLOAT_EQ(panel()->getSettingItem()->getScaleX(), shown);
-  EXPECT_FLOAT_EQ(panel()->getSettingMenu()->getPositionX(), 50 * POSX - 44);
+  // Pulled in 4 units from the window's edge, so the button is whole.
+  EXPECT_FLOAT_EQ(panel()->getSettingMenu()->getPositionX(), 50 * POSX - 44 + 4);
 
   panel()->Setting();
   EXPECT_EQ(panel()->getPanelState(), 2);

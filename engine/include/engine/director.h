@@ -19,6 +19,11 @@ class Layer;
 
 enum class ResolutionPolicy { EXACT_FIT };
 
+// How the visible design area is fitted into the window: stretched onto the
+// whole window, or kept in shape in the largest centred rectangle of its own
+// aspect, with dark bars around it.
+enum class FitMode { Stretch, Letterbox };
+
 class Director {
  public:
   static Director* getInstance();
@@ -52,13 +57,19 @@ class Director {
   // --- screen ----------------------------------------------------------
   void setFrameSize(float w, float h);  // window pixels
   Size getFrameSize() const { return frameSize_; }
+  // Also makes the whole design area the visible one.
   void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
   Size getWinSize() const { return designSize_; }  // design units
-  Size getVisibleSize() const { return designSize_; }
-  Vec2 getVisibleOrigin() const { return {}; }
-  // Where the design area is shown inside the window, in window pixels,
-  // origin top-left. The whole window unless a host squeezes the view.
-  void setViewRect(const Rect& pixels);
+  // The part of design space the window shows. Normally the design area; a
+  // wide window may show more of it across than the design size is wide.
+  void setVisibleArea(const Rect& design);
+  Rect getVisibleArea() const { return visible_; }
+  Size getVisibleSize() const { return visible_.size; }
+  Vec2 getVisibleOrigin() const { return visible_.origin; }
+  void setFitMode(FitMode mode) { fit_ = mode; }
+  FitMode getFitMode() const { return fit_; }
+  // Where the visible area is shown inside the window, in window pixels,
+  // origin top-left: the whole window, or its letterboxed middle.
   Rect getViewRect() const;
   // Window pixel (origin top-left) to design units (origin bottom-left).
   Vec2 convertToGL(const Vec2& view) const;
@@ -106,8 +117,8 @@ class Director {
   std::function<void(const std::string&)> sceneObserver_;
   Size frameSize_{1024, 768};
   Size designSize_{1024, 768};
-  Rect viewRect_;
-  bool viewRectSet_ = false;
+  Rect visible_{0, 0, 1024, 768};
+  FitMode fit_ = FitMode::Stretch;
   bool paused_ = false;
   double totalTime_ = 0;
   double sceneClock_ = 0;

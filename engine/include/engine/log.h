@@ -2,6 +2,7 @@
 // comparison; the message is not even formatted.
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -11,7 +12,11 @@ enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3, Off = 4 };
 
 void setLogLevel(LogLevel level);
 LogLevel logLevel();
+// Writes one line to standard error; a message already written five times
+// is dropped, with one line saying so.
 void logWrite(LogLevel level, const std::string& msg);
+// Where log lines go instead of standard error (tests); empty restores it.
+void setLogSink(std::function<void(const std::string&)> sink);
 
 }  // namespace engine
 

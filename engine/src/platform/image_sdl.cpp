@@ -1,6 +1,8 @@
-// Pictures through SDL2_image.
+// Pictures: PNGs through libpng's memory reader, which stops at the end of
+// the data whatever a damaged chunk claims; anything else through SDL2_image.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <climits>
 #include <cstring>
@@ -25,11 +27,39 @@ bool pngHeaderTooLarge(const uint8_t* p, size_t size) {
   return bigEndian32(p + 16) > kMaxSide || bigEndian32(p + 20) > kMaxSide;
 }
 
+bool isPng(const uint8_t* p, size_t size) {
+  return size >= 8 && png_sig_cmp(p, 0, 8) == 0;
+}
+
+// libpng's simplified reader: every failure, a length past the end of the
+// data included, ends in an error return; warnings stay in `image.message`.
+std::optional<DecodedImage> decodePng(const void* data, size_t size) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return std::nullopt;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  DecodedImage img;
+  img.width = int(image.width);
+  img.height = int(image.height);
+  img.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, img.rgba.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return img;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> decodeImage(const void* data, size_t size) {
   if (!data || size == 0 || size > size_t(INT_MAX)) return std::nullopt;
   if (pngHeaderTooLarge(static_cast<const uint8_t*>(data), size)) return std::nullopt;
+  if (isPng(static_cast<const uint8_t*>(data), size)) return decodePng(data, size);
   SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
   if (!rw) return std::nullopt;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);

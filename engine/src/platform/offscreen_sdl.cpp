@@ -16,7 +16,7 @@ Color4B Frame::at(int x, int y) const {
   return Color4B{p[0], p[1], p[2], p[3]};
 }
 
-Frame renderOffscreen(const DrawList& list, const Size& design, const Rect& view, int w, int h) {
+Frame renderOffscreen(const DrawList& list, const Rect& visible, const Rect& view, int w, int h) {
   Frame f;
   if (w <= 0 || h <= 0) return f;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -34,7 +34,7 @@ Frame renderOffscreen(const DrawList& list, const Size& design, const Rect& view
   SDL_RenderClear(r);
   {
     DrawListRenderer renderer(r, false);
-    renderer.render(list, design, view);
+    renderer.render(list, visible, view);
   }
   SDL_RenderFlush(r);
   f.width = w;
@@ -67,7 +67,7 @@ Frame captureFrame(int w, int h) {
   } else {
     view = Rect(0, 0, float(w), float(h));
   }
-  return renderOffscreen(list, d->getWinSize(), view, w, h);
+  return renderOffscreen(list, d->getVisibleArea(), view, w, h);
 }
 
 bool writeScreenshot(const std::string& pngPath, int w, int h) {

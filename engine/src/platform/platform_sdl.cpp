@@ -81,7 +81,7 @@ class WindowPlatform : public Platform {
     d->buildDrawList(list_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawer_->render(list_, d->getWinSize(), d->getViewRect());
+    drawer_->render(list_, d->getVisibleArea(), d->getViewRect());
     SDL_RenderPresent(renderer_);
   }
 

@@ -133,14 +133,21 @@ void DrawListRenderer::evictStale() {
   }
 }
 
-void DrawListRenderer::render(const DrawList& list, const Size& design, const Rect& view) {
+void DrawListRenderer::render(const DrawList& list, const Rect& visible, const Rect& view) {
   ++frame_;
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   const auto& in = list.vertices();
+  const Size& design = visible.size;
   if (!in.empty() && design.width > 0 && design.height > 0) {
     const float sx = view.size.width / design.width;
     const float sy = view.size.height / design.height;
-    const float ox = view.origin.x, oy = view.origin.y + design.height * sy;
+    const float ox = view.origin.x - visible.origin.x * sx;
+    const float oy = view.origin.y + (visible.origin.y + design.height) * sy;
+    // What lies outside the visible area never spills onto the bars.
+    const SDL_Rect clip{int(std::lround(view.origin.x)), int(std::lround(view.origin.y)),
+                        int(std::lround(view.size.width)), int(std::lround(view.size.height))};
+    const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW_ || clip.h < targetH_;
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     scratch_.reserve(in.size() * 2 + 64);  // room for unshared corners and pieces
     scratch_.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
@@ -171,6 +178,7 @@ void DrawListRenderer::render(const DrawList& list, const Size& design, const Re
       SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices, count);
     }
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 == 0) evictStale();
 }
 

@@ -20,8 +20,9 @@ class DrawListRenderer {
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
-  // `view`: where the design area lands, in target pixels (origin top-left).
-  void render(const DrawList& list, const Size& design, const Rect& view);
+  // `visible`: the part of design space shown; `view`: where it lands, in
+  // target pixels (origin top-left). Nothing is drawn outside `view`.
+  void render(const DrawList& list, const Rect& visible, const Rect& view);
   size_t residentTextures() const { return textures_.size(); }
 
  private:
