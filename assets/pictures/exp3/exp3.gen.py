@@ -215,9 +215,9 @@ def stream():
     """Ethanol running from the mouth onto the powder: it leaves the mouth
     at the upper right of this picture and lands at its lower left."""
     w, h = 44, 60
-    out = linear("st_g", [(0, "#d9f3ff", 0.95), (1, "#9ad8f7", 0.85)])
-    d = "M27,14 C22,26 17,36 12,58 L20,58 C23,40 28,28 33,18 Z"
-    out += path(d, fill=url("st_g"), stroke="#5aa9d6", sw=2)
+    out = linear("st_g", [(0, "#c4ecff"), (1, "#7cc8f2")])
+    d = "M25,12 C19,26 13,38 9,58 L21,58 C24,42 29,28 35,18 Z"
+    out += path(d, fill=url("st_g"), stroke="#3f93cc", sw=2.5)
     out += path("M28,20 C25,30 22,38 19,52", stroke="#ffffff", sw=2, opacity=0.8)
     out += ellipse(16, 57, 9, 3, fill="#d9f3ff", stroke="#5aa9d6", sw=1.5, opacity=0.9)
     return w, h, out
@@ -237,22 +237,22 @@ def lighter(uid, on):
     out = linear(uid + "_noz", [(0, STEEL_LIGHT), (0.5, STEEL), (1, STEEL_DARK)], 0, 0, 0, 1)
     out += linear(uid + "_grip", [(0, "#ff7b6e"), (0.5, RED), (1, "#a8261f")], 0, 0, 0, 1)
     # drawn along the x axis, then turned 47 degrees up from the corner
-    body = rect(0, -7, 190, 14, r=5, fill=url(uid + "_noz"))
-    body += rect(-2, -9, 14, 18, r=4, fill=STEEL_DARK)  # the tip
-    body += line(30, -3, 170, -3, stroke="#ffffff", sw=2.5, opacity=0.6)
+    body = rect(0, -10, 190, 20, r=7, fill=url(uid + "_noz"))
+    body += rect(-4, -12, 18, 24, r=5, fill=STEEL_DARK)  # the tip
+    body += line(30, -4, 170, -4, stroke="#ffffff", sw=3, opacity=0.7)
     # trigger, pulled in when the lighter is on
     tx = 196 if not on else 203
     body += path("M%s,10 L%s,40 Q%s,48 %s,48 L%s,48 L%s,10 Z" % (
         tx, tx - 4, tx - 4, tx + 4, tx + 14, tx + 18), fill="#7d1b16")
-    body += path("M176,-20 L298,-22 Q320,-22 320,2 L320,12 Q320,34 298,32 L250,28 "
-                 "Q228,26 214,16 L176,14 Z", fill=url(uid + "_grip"))
+    body += path("M172,-28 L300,-32 Q330,-32 330,0 L330,14 Q330,44 300,42 L252,36 "
+                 "Q228,32 212,20 L172,18 Z", fill=url(uid + "_grip"))
     body += rect(266, -32, 26, 12, r=4, fill=YELLOW)  # child lock
     for x in (270, 282, 294, 306):
         body += line(x, -10, x, 18, stroke="#a8261f", sw=3, opacity=0.8)
     body += shine(190, -15, 90, 6, opacity=0.45)
     if on:
         body += circle(2, 0, 7, fill="#ffd23f", stroke="none", sw=0, opacity=0.5)
-    return group(body, transform="translate(8 252) rotate(-47) scale(0.8)")
+    return out + group(body, transform="translate(10 250) rotate(-47) scale(0.76)")
 
 
 # ---------------------------------------------------------------- dark sheet
@@ -293,7 +293,7 @@ def main(out):
     write(out, "Phase3_Lighter_off", LIGHTER_W, LIGHTER_H, lighter("lo", False))
     write(out, "Phase3_Lighter_On", LIGHTER_W, LIGHTER_H, lighter("ln", True))
     write(out, "Phase3_PanelImage7", 150, 110,
-          group(lighter("li", False), transform="translate(-14 -4) scale(0.6) rotate(20 120 130)"))
+          group(lighter("li", False), transform="translate(24 -6) scale(0.5) rotate(26 120 130)"))
 
     w, h, body = dark_sheet()
     write(out, "Phase3_Transperent", w, h, body)

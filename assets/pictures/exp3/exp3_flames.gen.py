@@ -102,7 +102,7 @@ def licks(cx, top, p, seed, colour, scale=1.0):
         y = top + 24 - q * 70 * scale
         x = cx + 14 * math.sin(TAU * (p + j * 0.37) + seed) + (j - 1) * 12
         r = (1 - q) * 9 * scale + 1
-        op = (1 - q) ** 1.5 * 0.85
+        op = math.sin(math.pi * q) ** 1.2 * 0.85  # grows in, fades away
         d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(fmt(float(v)) for v in (
             x, y - 2.2 * r, x + r, y - r, x + r, y + r, x, y + r,
             x - r, y + r, x - r, y - r, x, y - 2.2 * r))
@@ -181,7 +181,7 @@ LW, LH = 64, 64
 def lighter_flame(i):
     uid = "lf%d" % i
     tip = (LW / 2.0 + 20, LH / 2.0 - 10)
-    length = [34, 0, 38, 31, 36][i - 1]
+    length = [42, 0, 47, 39, 44][i - 1]
     angle = [-100, 0, -96, -104, -99][i - 1]
     out = blur_filter(uid + "_b", 1.4)
     out += blur_filter(uid + "_g", 5)
