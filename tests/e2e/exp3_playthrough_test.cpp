@@ -1,4 +1,5 @@
-// Plays experiment 3 the way a child would, with the built program: the
+// Plays experiment 3 the way a child would, with the built program, at
+// 1024 x 768 and on the wide screens (one script for all): the
 // level strip paged to button 3, five bowls from the drawers, ethanol poured
 // on each, the lighter brought to each bowl; then checks the trace: the
 // screens in order, every instruction at its time after what the child did,
@@ -91,7 +92,8 @@ class FlamePlaythrough : public ::testing::TestWithParam<const char*> {
   const Played* run_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FlamePlaythrough, ::testing::Values("1024x768", "1136x640"),
+INSTANTIATE_TEST_SUITE_P(Windows, FlamePlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(FlamePlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
