@@ -1,5 +1,8 @@
 #include "frontend/ScrollLayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -7,6 +10,16 @@
 #include "frontend/VexScrollingMenuNew.h"
 
 using namespace engine;
+
+namespace {
+// x truncated to a whole unit, as the strip measures drags. Far beyond any
+// window it is held at a million units either way, so the difference of two
+// such values cannot overflow; a point that is not a number counts as 0.
+int truncatedX(float x) {
+  if (!std::isfinite(x)) return x > 0 ? 1000000 : (x < 0 ? -1000000 : 0);
+  return static_cast<int>(std::clamp(x, -1.0e6f, 1.0e6f));
+}
+}  // namespace
 
 ScrollLayer* ScrollLayer::create(const std::vector<MenuItem*>& items, const Rect& touchRect) {
   return createWithInit<ScrollLayer>(items, touchRect);
@@ -124,7 +137,7 @@ bool ScrollLayer::ccTouchBegan(Touch* touch, Event*) {
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
   if (!isMultiLanguagePopupOpen && touch_rect.containsPoint(at) && touch_state == 2) {
     touch_state = 1;
-    drag_start_x = static_cast<int>(at.x);
+    drag_start_x = truncatedX(at.x);
   }
   return true;
 }
@@ -139,7 +152,7 @@ void ScrollLayer::ccTouchMoved(Touch* touch, Event*) {
 void ScrollLayer::ccTouchEnded(Touch* touch, Event*) {
   if (isMultiLanguagePopupOpen || touch_state != 1) return;
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
-  const int d = static_cast<int>(at.x) - drag_start_x;
+  const int d = truncatedX(at.x) - drag_start_x;
   if (d < page_span / -6 && current_page < item_count)
     moveToNextPage();
   else if (d > page_span / 6 && current_page > 1)

@@ -1,6 +1,7 @@
 #include "engine/touch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/director.h"
 
@@ -83,17 +84,32 @@ void TouchDispatcher::touchesCancelled(const std::vector<std::pair<int, Vec2>>& 
   dispatch(Phase::Cancelled, p);
 }
 
+namespace {
+// A point from the window system or a script, kept finite and within one
+// window's size of the window: a finger cannot be further away than that,
+// and nothing past it may reach the game's arithmetic. A non-finite point
+// stays where the touch last was.
+Vec2 saneViewPoint(Vec2 p, const Vec2& last, const Size& frame) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return last;
+  p.x = std::clamp(p.x, -frame.width, 2 * frame.width);
+  p.y = std::clamp(p.y, -frame.height, 2 * frame.height);
+  return p;
+}
+}  // namespace
+
 void TouchDispatcher::dispatch(Phase phase, const std::vector<std::pair<int, Vec2>>& points) {
   Director* dir = Director::getInstance();
   std::vector<Touch*> touches;
-  for (const auto& [id, view] : points) {
+  for (const auto& [id, rawView] : points) {
     auto it =
         std::find_if(active_.begin(), active_.end(), [id = id](Touch* t) { return t->id == id; });
+    const Vec2 last = it != active_.end() ? (*it)->locationInView : Vec2();
+    const Vec2 view = saneViewPoint(rawView, last, dir->getFrameSize());
     const Vec2 gl = dir->convertToGL(view);
     if (phase == Phase::Began) {
       if (it != active_.end()) continue;  // already down: a repeated down is ignored
       // A touch on the bars around the picture, or off the window, is no touch.
-      if (!dir->getViewRect().containsPoint(view)) continue;
+      if (!dir->getViewRect().containsPoint(rawView)) continue;
       auto* t = new Touch();
       t->id = id;
       t->location = t->previous = t->start = gl;

@@ -217,14 +217,42 @@ void UserDefault::resetInstance() {
   instanceSlot().reset();
 }
 
+namespace {
+// The file the store really lives in: a symbolic link is followed (a few
+// levels), so reading and the atomic write both go to its target and the
+// link stays a link.
+std::string storeTarget(const std::string& path) {
+  fs::path p = path;
+  std::error_code ec;
+  for (int level = 0; level < 8 && fs::is_symlink(p, ec); ++level) {
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p.string();
+}
+
+// Something is at `path` and it is not a plain file (a folder, a pipe, a
+// device): the store neither reads, sets aside nor overwrites it.
+bool somethingElseIsThere(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  return fs::exists(st) && !fs::is_regular_file(st);
+}
+}  // namespace
+
 void UserDefault::load() {
-  const std::string path = getFilePath();
+  const std::string path = storeTarget(getFilePath());
   if (path.empty()) {
     LOG_WARN("no data folder: settings are kept for this run only");
     return;
   }
   std::error_code ec;
   if (!fs::exists(path, ec)) return;  // first run
+  if (somethingElseIsThere(path)) {
+    LOG_WARN("settings path " << path << " is not a file; settings are kept for this run only");
+    return;
+  }
   const uintmax_t size = fs::file_size(path, ec);
   std::optional<std::string> text;
   // Read the file where it is, not through the data-file lookup: a relative
@@ -283,8 +311,8 @@ void UserDefault::setFloatForKey(const std::string& key, float v) {
 
 bool UserDefault::flush() {
   if (traceEnabled()) trace(TraceEvent("flush"));
-  const std::string path = getFilePath();
-  if (path.empty()) return false;
+  const std::string path = storeTarget(getFilePath());
+  if (path.empty() || somethingElseIsThere(path)) return false;
   return writeFileAtomically(path, serializeUserDefault(entries_));
 }
 

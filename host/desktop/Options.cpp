@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "ErrorText.h"
+
 namespace {
 
 constexpr const char* kDefaultTrackingId = "UA-00000000-0";
@@ -79,13 +81,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup envir
     } else if (a == "--window") {
       if (!value(v)) return r;
       if (!parseWindow(v, o.width, o.height)) {
-        r.error = "bad window size '" + v + "' (expected WxH, e.g. 1024x768)";
+        r.error = "bad window size " + quoted(v) + " (expected WxH, e.g. 1024x768)";
         return r;
       }
     } else if (a == "--fit") {
       if (!value(v)) return r;
       if (v != "letterbox" && v != "stretch") {
-        r.error = "bad fit '" + v + "' (expected letterbox or stretch)";
+        r.error = "bad fit " + quoted(v) + " (expected letterbox or stretch)";
         return r;
       }
       o.letterbox = v == "letterbox";
@@ -108,7 +110,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup envir
       if (!value(v)) return r;
       uint64_t seed = 0;
       if (!parseSeed(v, seed)) {
-        r.error = "bad seed '" + v + "' (expected a non-negative whole number)";
+        r.error = "bad seed " + quoted(v) + " (expected a non-negative whole number)";
         return r;
       }
       o.seed = seed;
@@ -116,7 +118,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup envir
       if (!value(v)) return r;
       o.trackingId = v;
     } else {
-      r.error = "unknown option '" + a + "' (try --help)";
+      r.error = "unknown option " + quoted(a) + " (try --help)";
       return r;
     }
   }

@@ -99,6 +99,9 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   std::string scriptDir = ".";
   if (o.script) {
     std::string source;
+    std::error_code notThere;
+    if (std::filesystem::is_directory(*o.script, notThere))
+      return fail("cannot read script " + *o.script + ": it is a folder");
     if (!readWholeFile(*o.script, source)) return fail("cannot read script " + *o.script);
     ScriptParseResult script = parseScript(source);
     if (!script.error.empty()) return fail(*o.script + ": " + script.error);
@@ -108,6 +111,12 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   std::error_code ec;
   if (!std::filesystem::is_directory(o.assets, ec))
     return fail("assets folder not found: " + o.assets);
+  if (o.settings) {
+    // Followed through links: what is there must be a plain file, or nothing yet.
+    const auto st = std::filesystem::status(*o.settings, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+      return fail("settings path " + *o.settings + " is not a file");
+  }
 
   TraceWriter writer;
   if (o.trace) {
@@ -164,13 +173,18 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
     }
     Director::getInstance()->mainLoop(platform->frameDelta());
     platform->present();
+    if (writer.failed()) break;
     // Headless with nothing to play it: the launch frame is all there is.
     if (headless && !scripted) break;
   }
 
   UserDefault::getInstance()->flush();
-  if (traceEnabled()) trace(TraceEvent("quit"));
+  if (traceEnabled() && !writer.failed()) trace(TraceEvent("quit"));
   setTraceSink(nullptr);
+  if (writer.failed()) {
+    std::cerr << "fizzbench: cannot write trace " << *o.trace << ": " << writer.error() << "\n";
+    status = 1;
+  }
   Director::getInstance()->reset();
   TextureCache::getInstance()->removeAllTextures();
   AudioEngine::getInstance()->reset();

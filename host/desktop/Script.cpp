@@ -4,9 +4,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "ErrorText.h"
+
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// A wait or a drag longer than this is a typing slip, not a plan: the
+// program would seem to hang. `wait forever` says so when it is meant.
+constexpr double kLongestSeconds = 24 * 60 * 60;
 
 bool parseNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -51,6 +57,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     double s = 0;
     if (w.size() != 2 || !parseNumber(w[1], s) || s < 0)
       return "wait needs seconds (a number >= 0) or 'forever'";
+    if (s > kLongestSeconds) return "wait is longer than a day (use 'wait forever')";
     c.kind = Kind::Wait;
     c.numbers = {s};
     return "";
@@ -65,7 +72,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
       if (w.size() != 3) return "host ScaleMyView needs one argument";
       c.arg = w[2];
     } else {
-      return "unknown host callback '" + c.text + "'";
+      return "unknown host callback " + quoted(c.text);
     }
     return "";
   }
@@ -84,13 +91,14 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = s.kind;
     for (int i = 1; i <= s.numbers; ++i) {
       double v = 0;
-      if (!parseNumber(w[i], v)) return "'" + w[i] + "' is not a number";
+      if (!parseNumber(w[i], v)) return quoted(w[i]) + " is not a number";
       c.numbers.push_back(v);
     }
     if (c.kind == Kind::Drag && c.numbers[4] < 0) return "drag needs seconds >= 0";
+    if (c.kind == Kind::Drag && c.numbers[4] > kLongestSeconds) return "drag is longer than a day";
     return "";
   }
-  return "unknown command '" + cmd + "'";
+  return "unknown command " + quoted(cmd);
 }
 
 }  // namespace

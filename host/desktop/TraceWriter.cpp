@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/log.h"
-
 TraceWriter::~TraceWriter() {
   close();
 }
@@ -36,8 +34,8 @@ void TraceWriter::write(const engine::TraceEvent& event, double gameTime) {
     const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      // A full disk must not stop the game; say so once.
-      LOG_ERROR("trace: write failed: " << std::strerror(errno));
+      // The run is told and ends: a trace with a hole in it is no record.
+      error_ = n < 0 ? std::strerror(errno) : "nothing was written";
       failed_ = true;
       return;
     }

@@ -18,10 +18,14 @@ class TraceWriter {
   bool open(const std::string& path, std::string& error);
   bool isOpen() const { return fd_ >= 0; }
   void write(const engine::TraceEvent& event, double gameTime);
+  // A write failed (a full disk, a closed pipe); later events are dropped.
+  bool failed() const { return failed_; }
+  const std::string& error() const { return error_; }
   void close();
 
  private:
   int fd_ = -1;
   bool ownsFd_ = false;
   bool failed_ = false;
+  std::string error_;
 };

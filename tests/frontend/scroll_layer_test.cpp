@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "FrontendFixture.h"
 #include "frontend/LevelScreen1.h"
 #include "frontend/ScrollLayer.h"
@@ -135,6 +138,40 @@ TEST_F(Strip, ReturnVisitStartsOnTheRecordedPage) {
   engine::Director::getInstance()->getRunningScene()->addChild(layer);
   advance(0.2f);
   EXPECT_EQ(layer->touch_state, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A finger lifted impossibly far away (a broken driver, a hostile script)
+// counts as lifted at the edge of reach on that side, and one lifted at no
+// number at all where it last was: never a number the strip's arithmetic
+// cannot hold. Far right is a swipe back from page 1 (no move), far left a
+// swipe on to page 2.
+TEST_F(Strip, ATouchLiftedFarAwayCountsAsLiftedAtTheEdgeOfReach) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float x;
+    int page;
+  };
+  for (const Case c : {Case{2147483648.0f, 1}, Case{-2147483649.0f, 2}, Case{1e38f, 1},
+                       Case{-1e38f, 2}, Case{inf, 1}, Case{-inf, 1}, Case{std::nanf(""), 1}}) {
+    SCOPED_TRACE(c.x);
+    SetUp();
+    open();
+    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touchDown(600, 400);
+    frame();
+    touchMove(560, 400);
+    frame();
+    touches->touchesEnded({{0, {c.x, 384}}});
+    advance(0.5f);
+    ASSERT_NE(screen<LevelScreen1>(), nullptr);
+    EXPECT_EQ(strip()->current_page, c.page);
+    EXPECT_EQ(strip()->touch_state, 2);
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -156,7 +156,13 @@ TEST_F(EndToEndTest, WrongInputEndsWithOneLineAndAFailingStatusBeforeAnythingRun
       {"--headless --script ok.txt --trace /nonexistent-dir/t.jsonl",
        "cannot write trace /nonexistent-dir/t.jsonl"},
       {"--headless --script ok.txt --assets /nonexistent-assets", "assets folder not found"},
+      {"--headless --script .", "cannot read script .: it is a folder"},
+      {"--headless --script ok.txt --settings .", "settings path . is not a file"},
+      {"--headless --script long.txt", "line 1: wait is longer than a day"},
+      {"--headless --script huge.txt", "line 1: '" + std::string(40, '9') + "...' is not a number"},
   };
+  write("long.txt", "wait 1e308\n");
+  write("huge.txt", "tap 1 " + std::string(10'000'000, '9') + "z\n");
   for (const auto& [args, message] : cases) {
     const ProgramRun r = run(args);
     EXPECT_NE(r.status, 0) << args;
@@ -164,6 +170,29 @@ TEST_F(EndToEndTest, WrongInputEndsWithOneLineAndAFailingStatusBeforeAnythingRun
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(r.trace.empty()) << args;  // nothing ran
+  }
+}
+
+// Output that cannot be written ends the run at once with one line and a
+// failing status: a run whose record is lost is not a success.
+TEST_F(EndToEndTest, AnOutputThatCannotBeWrittenFailsTheRunInOneLine) {
+  write("shot.txt", "wait 0.5\nshot no-such-folder/a.png\nwait 1\n");
+  write("ok.txt", "wait 1\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {"--headless --script shot.txt", "could not write screenshot"},
+      {"--headless --script ok.txt --trace /dev/full", "cannot write trace /dev/full"},
+  };
+  for (const auto& [args, message] : cases) {
+    const ProgramRun r = run(args + " --settings settings.xml");
+    EXPECT_NE(r.status, 0) << args;
+    // The game's own progress log runs before; of failures there is one line.
+    std::istringstream lines(r.err);
+    std::vector<std::string> failures;
+    for (std::string l; std::getline(lines, l);)
+      if (l.rfind("fizzbench: ", 0) == 0 || l.find("fizzbench error") != std::string::npos)
+        failures.push_back(l);
+    ASSERT_EQ(failures.size(), 1u) << r.err;
+    EXPECT_NE(failures[0].find(message), std::string::npos) << r.err;
   }
 }
 

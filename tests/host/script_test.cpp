@@ -47,6 +47,9 @@ TEST(Script, FirstBadLineIsReportedWithItsNumberAndNothingIsKept) {
       {"wait -1\n", "line 1: wait needs seconds"},
       {"wait soon\n", "line 1: wait needs seconds"},
       {"drag 1 2 3 4 -1\n", "line 1: drag needs seconds >= 0"},
+      {"drag 1 2 3 4 86401\n", "line 1: drag is longer than a day"},
+      {"wait 1e12\n", "line 1: wait is longer than a day"},
+      {"wait 1e308\n", "line 1: wait is longer than a day"},
       {"drag 1 2 3 4\n", "line 1: drag needs 5 numbers"},
       {"back now\n", "line 1: back takes no arguments"},
       {"host\n", "line 1: host needs a callback name"},
@@ -58,9 +61,33 @@ TEST(Script, FirstBadLineIsReportedWithItsNumberAndNothingIsKept) {
   };
   for (const auto& [source, message] : cases) {
     const ScriptParseResult r = parseScript(source);
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
     EXPECT_EQ(r.error.rfind(message, 0), 0u) << source << " gave: " << r.error;
     EXPECT_TRUE(r.commands.empty());
   }
+}
+
+TEST(Script, AWholeDayIsTheLongestWait) {
+  const ScriptParseResult r = parseScript("wait 86400\ndrag 1 2 3 4 86400\n");
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.commands.size(), 2u);
+}
+
+// What the user typed is echoed readably: cut short, control bytes and
+// broken UTF-8 spelt out, good UTF-8 kept.
+TEST(Script, EchoedTokensAreCutAndEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"tap 1 " + std::string(10'000'000, '7') + "x",
+       "line 1: '" + std::string(40, '7') + "...' is not a number"},
+      {std::string("jump\x01\x7f\n"), "line 1: unknown command 'jump\\x01\\x7F'"},
+      {std::string("tap 1 \xff\xfe\n"), "line 1: '\\xFF\\xFE' is not a number"},
+      {std::string("tap 1 \xc3\n"), "line 1: '\\xC3' is not a number"},
+      {std::string("tap 1 \xed\xa0\x80\n"), "line 1: '\\xED\\xA0\\x80' is not a number"},
+      {"tap 1 z\u00e9ro\n", "line 1: 'z\u00e9ro' is not a number"},
+  };
+  for (const auto& [source, message] : cases) EXPECT_EQ(parseScript(source).error, message);
+  // A NUL byte inside a word.
+  EXPECT_EQ(parseScript(std::string("go\0on\n", 6)).error, "line 1: unknown command 'go\\x00on'");
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr std::array<Drag, 9> kMagnetDrags = {{{138, 515, 322, 390},
 // View-scale percentages from a sane host and from a broken one.
 constexpr std::array<const char*, 9> kScaleArgs = {
     "88", "100", "0", "-5", "abc", "", "1e9", "50%", "99999999999999999999"};
+constexpr std::array<const char*, 2> kHugeScaleArgs = {"2147483648", "999999999999"};
 
 }  // namespace
 
@@ -87,7 +88,7 @@ void MonkeyPlayer::guided() {
     else
       drag(300, 400, 700, 400, 0.3f);
   } else if (s == "equipmentscreeen") {
-    tap(950, 685);
+    tap(998, 685);  // on the next button on every profile
   } else if (s == "Phase1_LazyMagnet") {
     // The drawers in turn, so the steps come round in their order now and then.
     const Drag& d = kMagnetDrags[nextMagnetDrag_++ % kMagnetDrags.size()];
@@ -119,6 +120,10 @@ void MonkeyPlayer::act() {
     for (int i = pick(1, 3); i > 0; --i) {
       if (chance(0.5))
         hands_.up(uniform(0, 1024), uniform(0, 768), pick(0, 9));
+      else if (chance(0.3))
+        // Lifted or moved impossibly far away, either way.
+        (chance(0.5) ? hands_.up(uniform(-3e9f, 3e9f), uniform(-1e38f, 1e38f), pick(0, 9))
+                     : hands_.move(uniform(2.2e9f, 3e9f), 400, pick(0, 9)));
       else
         hands_.move(uniform(0, 1024), uniform(0, 768), pick(0, 9));
     }
@@ -136,7 +141,9 @@ void MonkeyPlayer::act() {
     hands_.foreground();
   } else if (r < 85) {
     const int which = pick(0, 2);
-    hands_.host(which, which == 2 ? kScaleArgs[pick(0, kScaleArgs.size() - 1)] : "");
+    const char* scale = chance(0.25) ? kHugeScaleArgs[pick(0, kHugeScaleArgs.size() - 1)]
+                                     : kScaleArgs[pick(0, kScaleArgs.size() - 1)];
+    hands_.host(which, which == 2 ? scale : "");
   } else {
     frames(pick(1, 90));
   }

@@ -27,7 +27,7 @@ const char* const kRoad[] = {
     "wait 9.5",
     "tap 512 400",
     "wait 1.5",
-    "tap 950 685",
+    "tap 998 685",
     "wait 14",
     "drag 138 515 322 390 0.8",
     "drag 138 320 505 390 0.8",
@@ -49,9 +49,14 @@ std::string chaos(std::mt19937_64& rng, int n) {
                                       "host ScaleMyView 100",
                                       "host ScaleMyView abc",
                                       "host ScaleMyView -5",
-                                      "host ScaleMyView 99999999999999999999"};
+                                      "host ScaleMyView 99999999999999999999",
+                                      "host ScaleMyView 2147483648",
+                                      "host ScaleMyView 999999999999"};
+  // Touches no finger could make: far past the window either way.
+  static const char* const far[] = {"3e9 400", "-2147483649 10", "1e300 1e300", "500 -1e38",
+                                    "2147483648 2147483648"};
   for (int i = 0; i < n; ++i) {
-    switch (std::uniform_int_distribution<int>(0, 7)(rng)) {
+    switch (std::uniform_int_distribution<int>(0, 8)(rng)) {
       case 0:
         s << "tap " << x() << " " << y() << "\n";
         break;
@@ -71,9 +76,14 @@ std::string chaos(std::mt19937_64& rng, int n) {
         s << "background\nwait 0.3\nforeground\n";
         break;
       case 6:
-        s << hosts[std::uniform_int_distribution<int>(0, 6)(rng)]
+        s << hosts[std::uniform_int_distribution<int>(0, std::size(hosts) - 1)(rng)]
           << "\nhost ScaleMyView 99\nwait 0.6\n";
         break;
+      case 7: {
+        const char* at = far[std::uniform_int_distribution<int>(0, std::size(far) - 1)(rng)];
+        s << "down " << x() << " " << y() << "\nmove " << at << "\nup " << at << "\n";
+        break;
+      }
       default:
         s << "wait 0.1\n";
         break;
@@ -88,11 +98,17 @@ std::string readFile(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class ProgramStorm : public ::testing::TestWithParam<int> {
+// A seed and a window size: every size of the profile table gets a storm.
+struct Storm {
+  int seed;
+  const char* window;
+};
+
+class ProgramStorm : public ::testing::TestWithParam<Storm> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("fizz_program_storm_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
+    dir_ = fs::temp_directory_path() / ("fizz_program_storm_" + std::to_string(::getpid()) + "_" +
+                                        std::to_string(GetParam().seed));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -108,7 +124,7 @@ TEST_P(ProgramStorm, DamagedDataAndChaosEndCleanly) {
   for (const char* f : {"main_bg.png", "equiment_panel.png", "pop.plist", "Screen 1.mp3"})
     std::ofstream(assets / f, std::ios::trunc) << "not what the name says";
 
-  std::mt19937_64 rng(GetParam());
+  std::mt19937_64 rng(GetParam().seed);
   std::ostringstream script;
   int shot = 0;
   for (const char* step : kRoad) {
@@ -120,10 +136,10 @@ TEST_P(ProgramStorm, DamagedDataAndChaosEndCleanly) {
 
   const std::string cmd =
       "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + std::string(FIZZ_BIN_DIR) +
-      "/fizzbench' --headless --seed " + std::to_string(GetParam()) + " --assets '" +
-      assets.string() + "' --settings '" + (dir_ / "settings.xml").string() + "' --script '" +
-      (dir_ / "storm.script").string() + "' --trace '" + (dir_ / "trace.jsonl").string() + "' 2>'" +
-      (dir_ / "err.txt").string() + "'";
+      "/fizzbench' --headless --seed " + std::to_string(GetParam().seed) + " --window " +
+      GetParam().window + " --assets '" + assets.string() + "' --settings '" +
+      (dir_ / "settings.xml").string() + "' --script '" + (dir_ / "storm.script").string() +
+      "' --trace '" + (dir_ / "trace.jsonl").string() + "' 2>'" + (dir_ / "err.txt").string() + "'";
   const int status = std::system(cmd.c_str());
   const std::string err = readFile(dir_ / "err.txt");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
@@ -142,6 +158,11 @@ TEST_P(ProgramStorm, DamagedDataAndChaosEndCleanly) {
   EXPECT_NE(trace.find("\"ev\":\"quit\""), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ProgramStorm, ::testing::Values(3, 11));
+INSTANTIATE_TEST_SUITE_P(Windows, ProgramStorm,
+                         ::testing::Values(Storm{3, "1024x768"}, Storm{11, "1136x640"},
+                                           Storm{5, "2208x1242"}, Storm{7, "568x320"},
+                                           Storm{13, "1334x750"}, Storm{17, "1704x960"},
+                                           Storm{19, "640x1136"}, Storm{23, "1920x1080"}),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/file_utils.h"
 #include "temp_dir.h"
@@ -141,6 +143,52 @@ TEST_F(Store, DamagedFilesAreMovedAsideAndDefaultsUsed) {
     ud->setIntegerForKey("MyMultiLanguageID", 2);
     ASSERT_TRUE(ud->flush());
     EXPECT_EQ(reopen()->getIntegerForKey("MyMultiLanguageID"), 2);
+  }
+}
+
+// A symbolic link is followed both ways: the values come from its target,
+// the atomic write replaces the target, and the link stays a link.
+TEST_F(Store, ALinkIsFollowedAndTheWriteReplacesItsTarget) {
+  namespace fs = std::filesystem;
+  const fs::path real = fs::path(dir.path()) / "real.xml";
+  UserDefault::resetInstance();
+  UserDefault::setFilePath(real.string());
+  UserDefault::getInstance()->setIntegerForKey("MyMultiLanguageID", 4);
+  ASSERT_TRUE(UserDefault::getInstance()->flush());
+  fs::create_symlink("real.xml", path());
+
+  UserDefault* ud = reopen();
+  EXPECT_EQ(ud->getIntegerForKey("MyMultiLanguageID"), 4);
+  ud->setIntegerForKey("MyMultiLanguageID", 9);
+  ASSERT_TRUE(ud->flush());
+  EXPECT_TRUE(fs::is_symlink(path()));
+  UserDefault::resetInstance();
+  UserDefault::setFilePath(real.string());
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("MyMultiLanguageID"), 9);
+}
+
+// Only a plain file that fails to read is set aside: a folder or a pipe at
+// the settings path is left exactly as it is, and nothing is written there.
+TEST_F(Store, WhatIsNotAFileIsNeverMovedNorOverwritten) {
+  namespace fs = std::filesystem;
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "folder" : "pipe");
+    fs::remove_all(path());
+    if (folder) {
+      fs::create_directory(path());
+      std::ofstream(path() + "/keep.txt") << "mine";
+    } else {
+      ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    }
+    UserDefault* ud = reopen();
+    EXPECT_EQ(ud->getIntegerForKey("MyMultiLanguageID", 3), 3);
+    ud->setIntegerForKey("MyMultiLanguageID", 5);
+    EXPECT_FALSE(ud->flush());
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"UserDefault.xml"});
+    EXPECT_TRUE(folder ? fs::is_directory(path()) : fs::is_fifo(path()));
+    if (folder) {
+      EXPECT_TRUE(fs::exists(path() + "/keep.txt"));
+    }
   }
 }
 

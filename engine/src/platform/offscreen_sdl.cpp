@@ -75,11 +75,8 @@ bool writeScreenshot(const std::string& pngPath, int w, int h) {
   if (f.rgba.empty()) return false;
   // The frame is opaque whatever the blending left in the alpha channel.
   for (size_t i = 3; i < f.rgba.size(); i += 4) f.rgba[i] = 255;
-  if (!writePng(pngPath, f.width, f.height, f.rgba.data())) {
-    LOG_ERROR("cannot write screenshot '" << pngPath << "'");
-    return false;
-  }
-  return true;
+  // The caller says what failed, in its own words.
+  return writePng(pngPath, f.width, f.height, f.rgba.data());
 }
 
 }  // namespace engine

@@ -32,67 +32,141 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures)
 // triangle, and large quads are cut into pieces of at most kMaxPiece pixels
 // (exact, since the mapping is affine). Quads wholly outside the target are
 // dropped first, which also keeps parked sprites far off-screen cheap.
+//
+// On every renderer, whatever the scene's transform, SDL never sees a corner
+// it cannot handle: a quad with a corner that is not a number is dropped,
+// and a quad reaching far past the target is first cut down to the part of
+// it that covers the target (again exact: the cut is taken in the quad's
+// own coordinates).
 namespace {
 constexpr float kMaxPiece = 256;
 constexpr int kMaxPiecesPerSide = 64;
+// How far from the target's origin, in pixels, a corner may lie untouched:
+// past this a quad is cut down to what covers the target before anything
+// else (so its pieces stay small, and floats keep their pixels).
+constexpr float kReach = kMaxPiece * kMaxPiecesPerSide;
+
+bool finite(const SDL_Vertex& v) {
+  return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+}
+
+// Corner (s, t) of the parallelogram c0, c1, c3: s along c0 to c1 and t
+// along c0 to c3, picture coordinates following.
+SDL_Vertex along(const SDL_Vertex& c0, const SDL_Vertex& c1, const SDL_Vertex& c3, float s,
+                 float t) {
+  SDL_Vertex v = c0;
+  v.position.x =
+      c0.position.x + (c1.position.x - c0.position.x) * s + (c3.position.x - c0.position.x) * t;
+  v.position.y =
+      c0.position.y + (c1.position.y - c0.position.y) * s + (c3.position.y - c0.position.y) * t;
+  v.tex_coord.x = c0.tex_coord.x + (c1.tex_coord.x - c0.tex_coord.x) * s +
+                  (c3.tex_coord.x - c0.tex_coord.x) * t;
+  v.tex_coord.y = c0.tex_coord.y + (c1.tex_coord.y - c0.tex_coord.y) * s +
+                  (c3.tex_coord.y - c0.tex_coord.y) * t;
+  return v;
+}
 }  // namespace
+
+bool DrawListRenderer::withinReach(const SDL_Vertex& v) const {
+  return finite(v) && std::fabs(v.position.x) <= kReach && std::fabs(v.position.y) <= kReach;
+}
 
 const int* DrawListRenderer::indicesForBatch(const DrawList& list, const DrawBatch& b) {
   const int* src = list.indices().data() + b.firstIndex;
-  if (!software_ || !b.texture) return src;
+  if (!software_ || !b.texture) {
+    // The common case on a real window: every corner tame, nothing to do.
+    bool tame = true;
+    for (uint32_t i = 0; i < b.indexCount && tame; ++i)
+      tame = withinReach(scratch_[size_t(src[i])]);
+    if (tame) return src;
+  }
+  const bool cutInPieces = software_ && b.texture;
   scratchIndices_.clear();
   for (uint32_t i = 0; i + 6 <= b.indexCount; i += 6) {
-    const SDL_Vertex c0 = scratch_[size_t(src[i])], c1 = scratch_[size_t(src[i + 1])],
-                     c2 = scratch_[size_t(src[i + 2])], c3 = scratch_[size_t(src[i + 5])];
+    SDL_Vertex c0 = scratch_[size_t(src[i])], c1 = scratch_[size_t(src[i + 1])],
+               c2 = scratch_[size_t(src[i + 2])], c3 = scratch_[size_t(src[i + 5])];
+    if (!finite(c0) || !finite(c1) || !finite(c2) || !finite(c3)) continue;
     const float xs[4] = {c0.position.x, c1.position.x, c2.position.x, c3.position.x};
     const float ys[4] = {c0.position.y, c1.position.y, c2.position.y, c3.position.y};
     if (*std::max_element(xs, xs + 4) < 0 || *std::min_element(xs, xs + 4) > float(targetW_) ||
         *std::max_element(ys, ys + 4) < 0 || *std::min_element(ys, ys + 4) > float(targetH_))
       continue;
-    auto length = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-      return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
-    };
-    auto pieces = [](float len) {
-      return std::clamp(int(std::ceil(len / kMaxPiece)), 1, kMaxPiecesPerSide);
-    };
+    const bool tame = withinReach(c0) && withinReach(c1) && withinReach(c2) && withinReach(c3);
     // Only parallelograms (every sprite and particle) are cut; other quads,
     // such as the wedges of a radial progress bar, go as their two triangles.
+    // (within half a pixel, or the rounding of corners far away)
+    const float slack =
+        std::max(0.5f, 1e-5f * (*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4) +
+                                *std::max_element(ys, ys + 4) - *std::min_element(ys, ys + 4)));
     const bool parallelogram =
-        std::fabs(c2.position.x - (c1.position.x + c3.position.x - c0.position.x)) < 0.5f &&
-        std::fabs(c2.position.y - (c1.position.y + c3.position.y - c0.position.y)) < 0.5f;
+        std::fabs(c2.position.x - (c1.position.x + c3.position.x - c0.position.x)) < slack &&
+        std::fabs(c2.position.y - (c1.position.y + c3.position.y - c0.position.y)) < slack;
     if (!parallelogram) {
+      if (!tame) continue;  // no exact cut for these; far past the target they are dropped
       const int a = int(scratch_.size());
       for (const SDL_Vertex& v : {c0, c1, c2, c0, c2, c3}) scratch_.push_back(v);
       for (int k = 0; k < 6; ++k) scratchIndices_.push_back(a + k);
       continue;
     }
-    const int nx = pieces(length(c0, c1)), ny = pieces(length(c0, c3));
-    // Corner (s, t) of the quad, s along bottom-left to bottom-right and t
-    // along bottom-left to top-left.
-    auto at = [&](float s, float t) {
-      SDL_Vertex v = c0;
-      v.position.x =
-          c0.position.x + (c1.position.x - c0.position.x) * s + (c3.position.x - c0.position.x) * t;
-      v.position.y =
-          c0.position.y + (c1.position.y - c0.position.y) * s + (c3.position.y - c0.position.y) * t;
-      v.tex_coord.x = c0.tex_coord.x + (c1.tex_coord.x - c0.tex_coord.x) * s +
-                      (c3.tex_coord.x - c0.tex_coord.x) * t;
-      v.tex_coord.y = c0.tex_coord.y + (c1.tex_coord.y - c0.tex_coord.y) * s +
-                      (c3.tex_coord.y - c0.tex_coord.y) * t;
-      return v;
+    if (!tame && !clipToTarget(c0, c1, c3)) continue;
+    const SDL_Vertex q0 = c0, q1 = c1, q3 = c3;
+    auto length = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+      return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
     };
+    auto pieces = [&](float len) {
+      return cutInPieces ? std::clamp(int(std::ceil(len / kMaxPiece)), 1, kMaxPiecesPerSide) : 1;
+    };
+    const int nx = pieces(length(q0, q1)), ny = pieces(length(q0, q3));
     for (int py = 0; py < ny; ++py) {
       for (int px = 0; px < nx; ++px) {
-        const float s0 = float(px) / nx, s1 = float(px + 1) / nx;
-        const float t0 = float(py) / ny, t1 = float(py + 1) / ny;
+        const float a0 = float(px) / nx, a1 = float(px + 1) / nx;
+        const float b0 = float(py) / ny, b1 = float(py + 1) / ny;
         const int a = int(scratch_.size());
-        const SDL_Vertex bl = at(s0, t0), br = at(s1, t0), tr = at(s1, t1), tl = at(s0, t1);
+        const SDL_Vertex bl = along(q0, q1, q3, a0, b0), br = along(q0, q1, q3, a1, b0),
+                         tr = along(q0, q1, q3, a1, b1), tl = along(q0, q1, q3, a0, b1);
         for (const SDL_Vertex& v : {bl, br, tr, bl, tr, tl}) scratch_.push_back(v);
         for (int k = 0; k < 6; ++k) scratchIndices_.push_back(a + k);
       }
     }
   }
   return scratchIndices_.data();
+}
+
+// The part of the parallelogram c0, c1, c3 that covers the whole target,
+// as its new corners q0, q1, q3: the target's corners are taken into the
+// quad's own coordinates (in double: far corners leave floats no digits).
+// False when nothing is left or the quad is too thin to invert.
+bool DrawListRenderer::clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const {
+  const double ux = double(c1.position.x) - c0.position.x,
+               uy = double(c1.position.y) - c0.position.y;
+  const double vx = double(c3.position.x) - c0.position.x,
+               vy = double(c3.position.y) - c0.position.y;
+  const double det = ux * vy - uy * vx;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-9) return false;
+  double s0 = 1, s1 = 0, t0 = 1, t1 = 0;
+  for (const double x : {0.0, double(targetW_)})
+    for (const double y : {0.0, double(targetH_)}) {
+      const double dx = x - c0.position.x, dy = y - c0.position.y;
+      const double s = (dx * vy - dy * vx) / det, t = (ux * dy - uy * dx) / det;
+      s0 = std::min(s0, s), s1 = std::max(s1, s);
+      t0 = std::min(t0, t), t1 = std::max(t1, t);
+    }
+  s0 = std::clamp(s0, 0.0, 1.0), s1 = std::clamp(s1, 0.0, 1.0);
+  t0 = std::clamp(t0, 0.0, 1.0), t1 = std::clamp(t1, 0.0, 1.0);
+  if (!(s1 > s0 && t1 > t0)) return false;
+  auto at = [&](double s, double t) {
+    SDL_Vertex v = c0;
+    v.position.x = float(c0.position.x + ux * s + vx * t);
+    v.position.y = float(c0.position.y + uy * s + vy * t);
+    v.tex_coord.x = float(c0.tex_coord.x + (double(c1.tex_coord.x) - c0.tex_coord.x) * s +
+                          (double(c3.tex_coord.x) - c0.tex_coord.x) * t);
+    v.tex_coord.y = float(c0.tex_coord.y + (double(c1.tex_coord.y) - c0.tex_coord.y) * s +
+                          (double(c3.tex_coord.y) - c0.tex_coord.y) * t);
+    return v;
+  };
+  const SDL_Vertex q0 = at(s0, t0), q1 = at(s1, t0), q3 = at(s0, t1);
+  c0 = q0, c1 = q1, c3 = q3;
+  return true;
 }
 
 DrawListRenderer::~DrawListRenderer() {

@@ -34,6 +34,8 @@ class DrawListRenderer {
   SDL_Texture* textureFor(Texture* t);
   void evictStale();
   const int* indicesForBatch(const DrawList& list, const DrawBatch& b);
+  bool withinReach(const SDL_Vertex& v) const;
+  bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
 
   SDL_Renderer* renderer_;
   bool smooth_;
