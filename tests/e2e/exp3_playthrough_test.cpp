@@ -1,11 +1,10 @@
 // Plays experiment 3 the way a child would, with the built program, at
-// 1024 x 768 and on the wide screens (one script for all): the
-// level strip paged to button 3, five bowls from the drawers, ethanol poured
-// on each, the lighter brought to each bowl; then checks the trace: the
-// screens in order, every instruction at its time after what the child did,
-// a crackling fire for each bowl until the final burst silences them, the
-// conclusion and the level screen, and nothing of the experiment heard after
-// it has gone.
+// 1024 x 768 and on the wide screens (one script for all): the level strip
+// paged to button 3, five bowls from the drawers, ethanol poured on each, the
+// lighter brought to each bowl. Then checks the trace: the screens in order,
+// every instruction at its time after what the child did, a crackling fire
+// for each bowl until the final burst silences them, the conclusion and the
+// level screen, and nothing of the experiment heard after it has gone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
