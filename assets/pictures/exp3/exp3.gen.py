@@ -99,7 +99,8 @@ def heap_path(top):
 def grains(k, wet):
     """The texture that tells the powders apart."""
     out = ""
-    rows = [(RIM_Y - 7, 34), (RIM_Y - 1, 46), (RIM_Y + 5, 50), (RIM_Y + 10, 42)]
+    rows = [(RIM_Y - 15, 22), (RIM_Y - 8, 36), (RIM_Y - 1, 46), (RIM_Y + 5, 50),
+            (RIM_Y + 10, 42)]
     if k == 1:  # copper sulphate: blue crystals, little rhombs
         for j, (y, half) in enumerate(rows):
             for i in range(6):
@@ -152,7 +153,7 @@ POWDER_COLOURS = {1: ("#3f8ff0", "#1f4f9f"), 2: ("#fbfaf6", "#cfc8bb"),
 def powder(k, wet, dy):
     uid = "pw%d%s" % (k, "w" if wet else "d")
     light, dark = POWDER_COLOURS[k]
-    top = RIM_Y - 12
+    top = RIM_Y - 21  # heaped a little above the far rim
     out = "<clipPath id='%s_c'><path d='%s'/></clipPath>" % (uid, heap_path(top))
     out += linear(uid + "_g", [(0, light), (1, dark)])
     body = path(heap_path(top), fill=url(uid + "_g"), stroke="none", sw=0)
@@ -282,8 +283,8 @@ def main(out):
         write(out, "Phase3_tool%d_bowlAfter" % k, BW, BH, powder(k, True, dy))
         write(out, "Phase3_tool%d_bowlFront" % k, BW, BH, bowl_front(k, dy))
         # drawer icon: the dish of powder, smaller
-        write(out, "Phase3_PanelImage%d" % k, 130, 96,
-              group(whole_bowl(k), transform="scale(0.94) translate(-23 -124)"))
+        write(out, "Phase3_PanelImage%d" % k, 130, 100,
+              group(whole_bowl(k), transform="scale(0.94) translate(-23 -112)"))
 
     write(out, "Phase3_mithenolBottal", BOTTLE_W, BOTTLE_H, bottle("bt"))
     w, h, body = stream()
