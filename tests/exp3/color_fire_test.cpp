@@ -150,6 +150,34 @@ TEST_F(ColorFire, AnItemLetGoOffTargetGoesBackWhereItCameFrom) {
   }
 }
 
+// Taken again while it still slides home from a miss, the bowl stays with
+// the finger instead of being pulled on home.
+TEST_F(ColorFire, ABowlTakenAgainWhileSlidingHomeStaysWithTheFinger) {
+  playTo(0);
+  drag(130, 520, 600, 650, 0.2f);
+  advance(0.2f);
+  touchDown(130, 520);
+  touchMove(450, 620);
+  advance(0.4f);
+  EXPECT_EQ(scene_->bowl(0)->getPosition(), Vec2(450, 620 + 150));
+  EXPECT_EQ(count(kPut), 0u);  // the swap back into the drawer was called off
+  touchMove(210, 359);
+  EXPECT_EQ(scene_->getStepCounter(), 1);
+}
+
+// The bottle fades away after the last pour; a bottle that faint is no
+// longer there to take.
+TEST_F(ColorFire, TheBottleTakesNoTouchOnceItHasFaded) {
+  playTo(6);
+  scene_->getBottle()->setOpacity(100);
+  act(kActions[6]);
+  EXPECT_EQ(scene_->getStepCounter(), 6);
+  EXPECT_EQ(count(kTap), 6u);  // the five bowls and the bottle, nothing more
+  scene_->getBottle()->setOpacity(101);
+  act(kActions[6]);
+  EXPECT_EQ(scene_->getStepCounter(), 7);
+}
+
 // After every step touches are off until the next cue: the next action,
 // tried at once, does nothing; tried after the cue, it works.
 TEST_F(ColorFire, TouchesDuringEveryLockDoNothing) {
