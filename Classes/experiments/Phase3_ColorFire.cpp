@@ -6,6 +6,7 @@
 
 #include "engine/actions.h"
 #include "engine/audio.h"
+#include "experiments/Phase3_ColorFire_Tables.h"
 #include "frame/GameGlobals.h"
 #include "frame/GoogleAnalytics.h"
 #include "frame/demoClass.h"
@@ -16,68 +17,9 @@
 #include "shell/SettingPanal.h"
 
 using namespace engine;
+using namespace color_fire;
 
 namespace {
-
-// ------------------------------------------------------------------ tools
-// Dimmed icons that slide out of the drawers: the five bowls, the ethanol
-// bottle and the gas lighter ("Phase3_PanelImage%d.png" with 1..7).
-struct Tool {
-  unsigned slot;
-  Vec2 from, to;
-};
-
-// clang-format off
-const std::array<Tool, Phase3_ColorFire::kToolCount> kTools = {{
-    // slot  slides from  to
-    {1, {30, 525},  {130, 520}},  // bowl 1, copper sulphate       (at set-up)
-    {3, {30, 135},  {133, 135}},  // bowl 2, strontium chloride     (at set-up)
-    {6, {980, 525}, {888, 520}},  // bowl 3, sodium tetraborate     (at set-up)
-    {8, {980, 140}, {888, 135}},  // bowl 4, boric acid             (at set-up)
-    {1, {30, 525},  {130, 520}},  // bowl 5, calcium chloride       (when bowl 4 is placed)
-    {6, {980, 561}, {880, 561}},  // ethanol bottle                 (when bowl 4 is placed)
-    {1, {30, 525},  {130, 520}},  // gas lighter                    (when the fifth pour is done)
-}};
-// clang-format on
-
-constexpr int kBottleTool = 5, kLighterTool = 6;
-
-// ------------------------------------------------------------------ bowls
-// Each bowl is its back picture with the powder, the flame and the front
-// inside it, in the bowl picture's own coordinates (drawn in that order, so
-// the flame rises out of the powder from behind the front rim).
-struct Bowl {
-  float powderY;  // powder and front at (87.5, powderY)
-  Vec2 flame;
-};
-
-const std::array<Bowl, Phase3_ColorFire::kBowlCount> kBowls = {{
-    {135, {90, 140}},
-    {127, {90, 130}},
-    {130, {90, 130}},
-    {134, {90, 146}},
-    {139, {90, 150}},
-}};
-
-constexpr float kPowderX = 87.5f;
-const Vec2 kSecondFlame(90, 140);  // bowl 1's second colour
-constexpr int kSecondFlameIndex = 5;
-
-// ------------------------------------------------------------------ spots
-// 0-4: where the bowls stand; 5-9: where the bottle and the lighter are
-// brought for bowls 1-5.
-// clang-format off
-const std::array<Vec2, Phase3_ColorFire::kSpotCount> kSpots = {{
-    {210, 359}, {360, 351}, {508, 354}, {657, 358}, {806, 359},
-    {291, 498}, {435, 498}, {586, 498}, {735, 498}, {885, 498},
-}};
-// clang-format on
-constexpr int kFirstBottleSpot = 5;
-
-// Where a bowl let go off target goes back to (bowl 5 shares bowl 1's drawer).
-const std::array<Vec2, Phase3_ColorFire::kBowlCount> kBowlHomes = {
-    {{121, 618}, {119, 232}, {904, 614}, {903, 229}, {121, 618}}};
-const Vec2 kBottleHome(898, 616), kLighterHome(75, 515);
 
 // ------------------------------------------------------------------ steps
 // 0-4 bowls, 5 first bottle drop, 6-14 pours (even) and bottle moves (odd),
@@ -102,38 +44,6 @@ Rect fingerAt(Vec2 touch, Size size) {
   return Rect(touch, Size(size.width * POSX, size.height * POSY));
 }
 constexpr float kBottleAngle = 76;
-
-// ------------------------------------------------------------------ sounds
-// Narrations by narration selector (index 0 unused).
-const std::array<const char*, 11> kNarrations = {
-    nullptr,
-    "lets do a new experiment today.mp3",
-    "take some strauntium cloride .mp3",
-    "take some sodium tetraborat decahydrate .mp3",
-    "take some boric acid .mp3",
-    "take some calcium cloride .mp3",
-    "add some ethanol to the first powder.mp3",
-    "repeat the process with all the other powder .mp3",
-    "with the help of a gas lighter ignite the first powder .mp3",
-    "repeat the process with the other powders .mp3",
-    "youll observe that when the powders.mp3",
-};
-constexpr int kEthanolRepeat = 7, kLighterNarration = 8, kLighterRepeat = 9, kObserve = 10;
-
-// Sounds of setSFX by effect selector: `loop` ones run until the final
-// burst silences everything; `narration` ones are stopped by the next
-// narration.
-struct Effect {
-  const char* file;
-  bool loop, narration;
-};
-const std::array<Effect, 4> kEffects = {{
-    {nullptr, false, false},
-    {"spray.mp3", false, false},
-    {"fire crackle.mp3", true, false},
-    {"take some copper salphet .mp3", false, true},
-}};
-constexpr int kSpray = 1, kCrackle = 2;
 
 const char* kTap = "tap button.mp3";
 const char* kPut = "put.mp3";
