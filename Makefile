@@ -1,5 +1,5 @@
 # Two commands on a fresh Debian 12 machine: `make play` and `make test`.
-.PHONY: play test bench deps build clean
+.PHONY: play test bench package deps build clean
 
 deps:
 	scripts/install-deps
@@ -17,6 +17,10 @@ test: deps
 
 bench: build
 	@for b in build/default/bin/bench_*; do echo "== $$b"; $$b; done
+
+# The Debian package: build/default/fizzbench_<version>_amd64.deb
+package: build
+	cd build/default && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -1,8 +1,12 @@
 #include "engine/plist.h"
 
+#include <pugixml.hpp>
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -156,319 +160,123 @@ namespace {
 // cannot exhaust the stack.
 constexpr int kMaxDepth = 128;
 
-struct Tag {
-  std::string_view name;
-  bool closing = false;      // </name>
-  bool selfClosing = false;  // <name/>
+struct Failure {
+  const char* what;
+  ptrdiff_t at;  // byte offset in the text, or -1
 };
 
-class Reader {
- public:
-  explicit Reader(std::string_view text) : s_(text) {}
+bool isSpace(std::string_view s) {
+  return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
-  bool parseDocument(PlistValue& out) {
-    skipMisc();
-    Tag tag;
-    if (!readTag(tag) || tag.closing) return fail("no root element");
-    if (tag.name == "plist") {
-      if (tag.selfClosing) return fail("empty plist");
-      skipMisc();
-      Tag inner;
-      if (!readTag(inner) || inner.closing) return fail("plist holds no value");
-      if (!parseValue(inner, out, 0)) return false;
-      if (!expectClose("plist")) return false;
-    } else if (!parseValue(tag, out, 0)) {
-      return false;
+// Well-formed UTF-8 only: a character reference to a surrogate half comes
+// out of the XML reader as bytes no text may hold.
+bool isUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = cp << 6 | (d & 0x3F);
     }
-    skipMisc();
-    if (pos_ != s_.size()) return fail("text after the root element");
-    return true;
+    static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n;
   }
+  return true;
+}
 
-  const std::string& error() const { return error_; }
-  size_t position() const { return pos_; }
-
- private:
-  bool fail(const char* msg) {
-    if (error_.empty()) error_ = msg;
-    return false;
+// The element's text: its character data and CDATA sections, in order
+// (comments between them left out); nested elements are an error.
+std::string textOf(const pugi::xml_node& e) {
+  std::string text;
+  for (const pugi::xml_node& c : e.children()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+      text += c.value();
+    else if (c.type() == pugi::node_element)
+      throw Failure{"element inside a text value", e.offset_debug()};
   }
+  if (!isUtf8(text)) throw Failure{"text is not UTF-8", e.offset_debug()};
+  return text;
+}
 
-  bool startsWith(std::string_view p) const { return s_.substr(pos_, p.size()) == p; }
-
-  void skipSpace() {
-    while (pos_ < s_.size() &&
-           (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) {
-      ++pos_;
-    }
+// Child elements of a container; text between them must be blank.
+std::vector<pugi::xml_node> elementsOf(const pugi::xml_node& e) {
+  std::vector<pugi::xml_node> out;
+  for (const pugi::xml_node& c : e.children()) {
+    if (c.type() == pugi::node_element)
+      out.push_back(c);
+    else if ((c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) && !isSpace(c.value()))
+      throw Failure{"text between values", c.offset_debug()};
   }
+  return out;
+}
 
-  // Whitespace, comments, the XML declaration and the DOCTYPE.
-  void skipMisc() {
-    for (;;) {
-      skipSpace();
-      size_t end = std::string_view::npos;
-      if (startsWith("<?")) {
-        end = s_.find("?>", pos_ + 2);
-        if (end != std::string_view::npos) end += 2;
-      } else if (startsWith("<!--")) {
-        end = s_.find("-->", pos_ + 4);
-        if (end != std::string_view::npos) end += 3;
-      } else if (startsWith("<!DOCTYPE")) {
-        end = s_.find('>', pos_);
-        if (end != std::string_view::npos) end += 1;
-      } else {
-        return;
-      }
-      if (end == std::string_view::npos) {
-        pos_ = s_.size();  // unterminated: the caller finds nothing left
-        return;
-      }
-      pos_ = end;
-    }
-  }
-
-  bool readTag(Tag& tag) {
-    if (pos_ >= s_.size() || s_[pos_] != '<') return fail("expected a tag");
-    ++pos_;
-    tag = Tag{};
-    if (pos_ < s_.size() && s_[pos_] == '/') {
-      tag.closing = true;
-      ++pos_;
-    }
-    size_t start = pos_;
-    while (pos_ < s_.size() && s_[pos_] != '>' && s_[pos_] != '/' && s_[pos_] != ' ' &&
-           s_[pos_] != '\t' && s_[pos_] != '\n' && s_[pos_] != '\r') {
-      ++pos_;
-    }
-    tag.name = s_.substr(start, pos_ - start);
-    if (tag.name.empty()) return fail("tag without a name");
-    // Attributes are skipped, quoted values included.
-    char quote = 0;
-    while (pos_ < s_.size()) {
-      char c = s_[pos_];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '>') {
-        ++pos_;
-        return true;
-      } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '>') {
-        if (tag.closing) return fail("malformed closing tag");
-        tag.selfClosing = true;
-        pos_ += 2;
-        return true;
-      }
-      ++pos_;
-    }
-    return fail("unterminated tag");
-  }
-
-  bool expectClose(std::string_view name) {
-    skipMisc();
-    Tag tag;
-    if (!readTag(tag)) return false;
-    if (!tag.closing || tag.name != name) return fail("mismatched closing tag");
-    return true;
-  }
-
-  // Character data up to the next tag, entities and CDATA decoded.
-  bool readText(std::string& out) {
-    out.clear();
-    while (pos_ < s_.size()) {
-      if (startsWith("<![CDATA[")) {
-        size_t end = s_.find("]]>", pos_ + 9);
-        if (end == std::string_view::npos) return fail("unterminated CDATA");
-        out.append(s_.substr(pos_ + 9, end - pos_ - 9));
-        pos_ = end + 3;
-        continue;
-      }
-      if (startsWith("<!--")) {
-        size_t end = s_.find("-->", pos_ + 4);
-        if (end == std::string_view::npos) return fail("unterminated comment");
-        pos_ = end + 3;
-        continue;
-      }
-      char c = s_[pos_];
-      if (c == '<') return true;
-      if (c == '&') {
-        if (!readEntity(out)) return false;
-        continue;
-      }
-      out += c;
-      ++pos_;
-    }
-    return fail("unterminated text");
-  }
-
-  bool readEntity(std::string& out) {
-    size_t semi = s_.find(';', pos_);
-    if (semi == std::string_view::npos || semi - pos_ > 12) return fail("bad entity");
-    std::string_view ent = s_.substr(pos_ + 1, semi - pos_ - 1);
-    pos_ = semi + 1;
-    if (ent == "lt")
-      out += '<';
-    else if (ent == "gt")
-      out += '>';
-    else if (ent == "amp")
-      out += '&';
-    else if (ent == "quot")
-      out += '"';
-    else if (ent == "apos")
-      out += '\'';
-    else if (ent.size() > 1 && ent[0] == '#') {
-      unsigned long cp = 0;
-      std::string_view digits = ent.substr(1);
-      int base = 10;
-      if (digits[0] == 'x' || digits[0] == 'X') {
-        digits.remove_prefix(1);
-        base = 16;
-      }
-      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, base);
-      if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || cp == 0 ||
-          cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return fail("bad character reference");
-      }
-      appendUtf8(out, static_cast<uint32_t>(cp));
-    } else {
-      return fail("unknown entity");
-    }
-    return true;
-  }
-
-  static void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
-  // The text of a leaf element <name>text</name> (or "" for <name/>).
-  bool leafText(const Tag& open, std::string& text) {
-    text.clear();
-    if (open.selfClosing) return true;
-    if (!readText(text)) return false;
-    Tag close;
-    if (!readTag(close)) return false;
-    if (!close.closing || close.name != open.name) return fail("mismatched closing tag");
-    return true;
-  }
-
-  bool parseValue(const Tag& open, PlistValue& out, int depth) {
-    if (depth > kMaxDepth) return fail("nested too deeply");
-    if (open.closing) return fail("unexpected closing tag");
-    const std::string_view name = open.name;
-    if (name == "dict") return parseDict(open, out, depth);
-    if (name == "array") return parseArray(open, out, depth);
-    if (name == "true" || name == "false") {
-      if (!open.selfClosing && !expectClose(name)) return false;
-      out = PlistValue(name == "true");
-      return true;
-    }
-    std::string text;
-    if (name == "string" || name == "date") {
-      if (!leafText(open, text)) return false;
-      out = PlistValue(std::move(text));
-      return true;
-    }
-    if (name == "integer") {
-      if (!leafText(open, text)) return false;
-      auto v = numberFrom<long long>(text);
-      if (!v) return fail("bad integer");
-      out = PlistValue(*v);
-      return true;
-    }
-    if (name == "real") {
-      if (!leafText(open, text)) return false;
-      auto v = numberFrom<double>(text);
-      if (!v) return fail("bad real");
-      out = PlistValue(*v);
-      return true;
-    }
-    if (name == "data") {
-      if (!leafText(open, text)) return false;
-      out = PlistValue(base64Decode(text));
-      return true;
-    }
-    return fail("unknown element");
-  }
-
-  // Next child tag of a container, or the container's own closing tag.
-  bool nextChild(std::string_view container, Tag& tag, bool& done) {
-    skipMisc();
-    if (!readTag(tag)) return false;
-    done = tag.closing && tag.name == container;
-    if (tag.closing && !done) return fail("mismatched closing tag");
-    return true;
-  }
-
-  bool parseDict(const Tag& open, PlistValue& out, int depth) {
+PlistValue valueOf(const pugi::xml_node& e, int depth) {
+  if (depth > kMaxDepth) throw Failure{"nested too deeply", e.offset_debug()};
+  const std::string_view name = e.name();
+  if (name == "dict") {
     PlistDict dict;
-    if (!open.selfClosing) {
-      for (;;) {
-        Tag tag;
-        bool done = false;
-        if (!nextChild("dict", tag, done)) return false;
-        if (done) break;
-        if (tag.name != "key") return fail("dict entry without a key");
-        std::string key;
-        if (!leafText(tag, key)) return false;
-        skipMisc();
-        Tag valueTag;
-        if (!readTag(valueTag)) return false;
-        PlistValue value;
-        if (!parseValue(valueTag, value, depth + 1)) return false;
-        dict.insert_or_assign(std::move(key), std::move(value));
-      }
+    const std::vector<pugi::xml_node> items = elementsOf(e);
+    for (size_t i = 0; i < items.size(); i += 2) {
+      if (std::string_view(items[i].name()) != "key")
+        throw Failure{"dict entry without a key", items[i].offset_debug()};
+      if (i + 1 >= items.size()) throw Failure{"key without a value", items[i].offset_debug()};
+      dict.insert_or_assign(textOf(items[i]), valueOf(items[i + 1], depth + 1));
     }
-    out = PlistValue(std::move(dict));
-    return true;
+    return PlistValue(std::move(dict));
   }
-
-  bool parseArray(const Tag& open, PlistValue& out, int depth) {
+  if (name == "array") {
     PlistArray array;
-    if (!open.selfClosing) {
-      for (;;) {
-        Tag tag;
-        bool done = false;
-        if (!nextChild("array", tag, done)) return false;
-        if (done) break;
-        PlistValue value;
-        if (!parseValue(tag, value, depth + 1)) return false;
-        array.push_back(std::move(value));
-      }
-    }
-    out = PlistValue(std::move(array));
-    return true;
+    for (const pugi::xml_node& c : elementsOf(e)) array.push_back(valueOf(c, depth + 1));
+    return PlistValue(std::move(array));
   }
-
-  std::string_view s_;
-  size_t pos_ = 0;
-  std::string error_;
-};
+  if (name == "true" || name == "false") {
+    if (!elementsOf(e).empty() || !isSpace(textOf(e)))
+      throw Failure{"true and false hold nothing", e.offset_debug()};
+    return PlistValue(name == "true");
+  }
+  if (name == "string" || name == "date") return PlistValue(textOf(e));
+  if (name == "integer") {
+    auto v = numberFrom<long long>(textOf(e));
+    if (!v) throw Failure{"bad integer", e.offset_debug()};
+    return PlistValue(*v);
+  }
+  if (name == "real") {
+    auto v = numberFrom<double>(textOf(e));
+    if (!v) throw Failure{"bad real", e.offset_debug()};
+    return PlistValue(*v);
+  }
+  if (name == "data") return PlistValue(base64Decode(textOf(e)));
+  throw Failure{"unknown element", e.offset_debug()};
+}
 
 }  // namespace
 
 PlistValue parsePlist(std::string_view xml) {
-  Reader reader(xml);
-  PlistValue value;
-  if (!reader.parseDocument(value)) {
-    LOG_WARN("malformed property list near byte " << reader.position() << ": " << reader.error());
+  pugi::xml_document doc;
+  // Whitespace-only text is kept, so "<string> </string>" keeps its space.
+  const pugi::xml_parse_result parsed = doc.load_buffer(
+      xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+  try {
+    if (!parsed) throw Failure{parsed.description(), parsed.offset};
+    const std::vector<pugi::xml_node> roots = elementsOf(doc);
+    if (roots.size() != 1)
+      throw Failure{roots.empty() ? "no root element" : "more than one root", -1};
+    pugi::xml_node root = roots[0];
+    if (std::string_view(root.name()) == "plist") {
+      const std::vector<pugi::xml_node> inner = elementsOf(root);
+      if (inner.size() != 1) throw Failure{"a plist holds exactly one value", root.offset_debug()};
+      root = inner[0];
+    }
+    return valueOf(root, 0);
+  } catch (const Failure& f) {
+    LOG_WARN("malformed property list near byte " << f.at << ": " << f.what);
     return PlistValue();
   }
-  return value;
 }
 
 PlistDict dictionaryWithContentsOfFile(const std::string& file) {

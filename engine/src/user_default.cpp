@@ -1,5 +1,7 @@
 #include "engine/user_default.h"
 
+#include <pugixml.hpp>
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -57,86 +59,6 @@ std::string escapeXml(std::string_view s) {
   return out;
 }
 
-bool unescapeXml(std::string_view s, std::string& out) {
-  out.clear();
-  static constexpr std::pair<std::string_view, char> kEntities[] = {
-      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-  for (size_t i = 0; i < s.size();) {
-    if (s[i] != '&') {
-      if (s[i] == '<' || s[i] == '>' || s[i] == '"') return false;
-      out += s[i++];
-      continue;
-    }
-    bool matched = false;
-    for (auto [ent, c] : kEntities) {
-      if (s.substr(i, ent.size()) == ent) {
-        out += c;
-        i += ent.size();
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) return false;
-  }
-  return true;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) {
-    s.remove_prefix(1);
-  }
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-    s.remove_suffix(1);
-  }
-  return s;
-}
-
-bool consume(std::string_view& s, std::string_view prefix) {
-  if (s.substr(0, prefix.size()) != prefix) return false;
-  s.remove_prefix(prefix.size());
-  return true;
-}
-
-template <class T>
-bool parseNumber(std::string_view s, T& out) {
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
-// <entry key="K" type="T">V</entry>
-bool parseEntry(std::string_view line, UserDefault::Entries& out) {
-  if (!consume(line, "<entry key=\"")) return false;
-  size_t q = line.find('"');
-  if (q == std::string_view::npos) return false;
-  std::string key;
-  if (!unescapeXml(line.substr(0, q), key)) return false;
-  line.remove_prefix(q + 1);
-  if (!consume(line, " type=\"")) return false;
-  q = line.find('"');
-  if (q == std::string_view::npos) return false;
-  std::string_view type = line.substr(0, q);
-  line.remove_prefix(q + 1);
-  if (!consume(line, ">")) return false;
-  size_t close = line.find("</entry>");
-  if (close == std::string_view::npos || close + 8 != line.size()) return false;
-  std::string_view text = line.substr(0, close);
-  if (type == "bool") {
-    if (text != "true" && text != "false") return false;
-    out[key] = text == "true";
-  } else if (type == "int") {
-    int v = 0;
-    if (!parseNumber(text, v)) return false;
-    out[key] = v;
-  } else if (type == "float") {
-    float v = 0;
-    if (!parseNumber(text, v)) return false;
-    out[key] = v;
-  } else {
-    return false;
-  }
-  return true;
-}
 }  // namespace
 
 std::string serializeUserDefault(const UserDefault::Entries& entries) {
@@ -159,35 +81,82 @@ std::string serializeUserDefault(const UserDefault::Entries& entries) {
   return out;
 }
 
-bool parseUserDefault(std::string_view text, UserDefault::Entries& out) {
-  UserDefault::Entries parsed;
-  enum { Header, Open, Body, Done } state = Header;
-  while (!text.empty()) {
-    size_t nl = text.find('\n');
-    std::string_view line = trim(text.substr(0, nl));
-    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-    if (line.empty()) continue;
-    switch (state) {
-      case Header:
-        if (line != kHeader) return false;
-        state = Open;
-        break;
-      case Open:
-        if (line != kRootOpen) return false;
-        state = Body;
-        break;
-      case Body:
-        if (line == kRootClose) {
-          state = Done;
-        } else if (!parseEntry(line, parsed)) {
-          return false;
-        }
-        break;
-      case Done:
-        return false;  // anything after the root
-    }
+namespace {
+// Trims XML whitespace from both ends.
+std::string_view trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+template <class T>
+bool numberIn(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// The text of an entry: its character data and CDATA, comments left out.
+bool entryText(const pugi::xml_node& entry, std::string& out) {
+  out.clear();
+  for (const pugi::xml_node& c : entry.children()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
+      out += c.value();
+    else if (c.type() != pugi::node_comment)
+      return false;
   }
-  if (state != Done) return false;
+  return true;
+}
+
+bool readEntry(const pugi::xml_node& e, UserDefault::Entries& out) {
+  if (std::string_view(e.name()) != "entry") return false;
+  const pugi::xml_attribute key = e.attribute("key"), type = e.attribute("type");
+  if (!key || !type) return false;
+  for (const pugi::xml_attribute& a : e.attributes())
+    if (std::string_view(a.name()) != "key" && std::string_view(a.name()) != "type") return false;
+  std::string raw;
+  if (!entryText(e, raw)) return false;
+  const std::string_view text = trimmed(raw), kind = type.value();
+  if (kind == "bool") {
+    if (text != "true" && text != "false") return false;
+    out[key.value()] = text == "true";
+  } else if (kind == "int") {
+    int v = 0;
+    if (!numberIn(text, v)) return false;
+    out[key.value()] = v;
+  } else if (kind == "float") {
+    float v = 0;
+    if (!numberIn(text, v)) return false;
+    out[key.value()] = v;
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+// Any well-formed XML with the store's shape is read, however another tool
+// laid it out: one <userDefaultRoot> holding <entry key=".." type="..">
+// elements. Anything else in it is damage, and nothing of it is kept.
+bool parseUserDefault(std::string_view text, UserDefault::Entries& out) {
+  pugi::xml_document doc;
+  // Attribute values are taken as written (a key may hold a tab), not
+  // normalised: the store's own files must read back exactly.
+  constexpr unsigned kFlags = pugi::parse_cdata | pugi::parse_escapes;
+  if (!doc.load_buffer(text.data(), text.size(), kFlags, pugi::encoding_utf8)) return false;
+  pugi::xml_node root;
+  for (const pugi::xml_node& c : doc.children()) {
+    if (c.type() != pugi::node_element) continue;
+    if (root) return false;  // two roots
+    root = c;
+  }
+  if (!root || std::string_view(root.name()) != "userDefaultRoot") return false;
+  UserDefault::Entries parsed;
+  for (const pugi::xml_node& c : root.children()) {
+    if (c.type() == pugi::node_comment) continue;
+    if (c.type() == pugi::node_pcdata && trimmed(c.value()).empty()) continue;
+    if (c.type() != pugi::node_element || !readEntry(c, parsed)) return false;
+  }
   out = std::move(parsed);
   return true;
 }

@@ -49,7 +49,6 @@ std::string languageFromEnvironment(EnvLookup environment) {
 OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup environment) {
   OptionsResult r;
   Options& o = r.options;
-  o.assets = FIZZ_ASSETS_DIR;
   o.lang = languageFromEnvironment(environment);
   const char* tracking = environment ? environment("FIZZBENCH_TRACKING_ID") : nullptr;
   o.trackingId = tracking && *tracking ? tracking : kDefaultTrackingId;

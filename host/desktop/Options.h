@@ -16,8 +16,8 @@ struct Options {
   std::optional<std::string> script;
   std::optional<std::string> trace;  // "-" is standard output
   std::optional<std::string> settings;
-  std::string assets;
-  std::string lang;  // two-letter device language code
+  std::optional<std::string> assets;  // else searched for (AssetSearch.h)
+  std::string lang;                   // two-letter device language code
   std::optional<uint64_t> seed;
   std::string trackingId;
   bool help = false;

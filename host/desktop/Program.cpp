@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "AssetSearch.h"
 #include "DesktopHost.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
@@ -15,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/host_bridge.h"
+#include "engine/log.h"
 #include "engine/message_box.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -51,6 +53,10 @@ bool deliverWindowEvents(Platform& platform, AppDelegate& app, bool& inBackgroun
     const std::vector<std::pair<int, Vec2>> point = {{e.touchId, e.viewPoint}};
     switch (e.kind) {
       case PlatformEvent::Kind::Quit:
+        // Closing the window is leaving the app: the same pause as going to
+        // the background, then the store is written on the way out.
+        if (!inBackground) app.applicationDidEnterBackground();
+        inBackground = true;
         return false;
       case PlatformEvent::Kind::TouchDown:
         touches->touchesBegan(point);
@@ -109,8 +115,11 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
     scriptDir = std::filesystem::absolute(*o.script).parent_path().string();
   }
   std::error_code ec;
-  if (!std::filesystem::is_directory(o.assets, ec))
-    return fail("assets folder not found: " + o.assets);
+  const std::string assets = findAssets(assetSearchFor(o.assets, environment));
+  if (assets.empty())
+    return fail(o.assets
+                    ? "assets folder not found: " + *o.assets
+                    : std::string("the game's data files are not installed (try --assets DIR)"));
   if (o.settings) {
     // Followed through links: what is there must be a plain file, or nothing yet.
     const auto st = std::filesystem::status(*o.settings, ec);
@@ -124,7 +133,8 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
     if (!writer.open(*o.trace, why)) return fail("cannot write trace " + *o.trace + ": " + why);
   }
 
-  FileUtils::getInstance()->setAssetsRoot(o.assets);
+  FileUtils::getInstance()->setAssetsRoot(assets);
+  LOG_INFO("data files from " << assets);
   if (o.settings) UserDefault::setFilePath(*o.settings);
   seedRandom(
       o.seed ? *o.seed
@@ -141,6 +151,7 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   config.height = o.height;
   config.headless = o.headless;
   config.fullscreen = o.fullscreen;
+  config.icon = "fizzbench-icon-64.png";
   std::unique_ptr<Platform> platform = Platform::create(config);
   const bool headless = platform->isHeadless();
   setMessageBoxHeadless(headless);

@@ -17,7 +17,8 @@ get_target_property(fizz_engine_sources fizz_engine SOURCES)
 add_library(fizz_engine_fuzz STATIC ${fizz_engine_sources})
 target_include_directories(fizz_engine_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/engine/include
                                             PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
-target_link_libraries(fizz_engine_fuzz PUBLIC PkgConfig::SDL2 PNG::PNG)
+target_link_libraries(fizz_engine_fuzz PUBLIC PkgConfig::SDL2 PNG::PNG ZLIB::ZLIB pugixml::pugixml
+                                              PkgConfig::MPG123)
 target_compile_options(fizz_engine_fuzz PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
 fizz_warnings(fizz_engine_fuzz)
 

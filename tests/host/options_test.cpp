@@ -28,7 +28,7 @@ TEST_F(OptionsTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(r.options.headless);
   EXPECT_TRUE(r.options.letterbox);
   EXPECT_FALSE(r.options.script);
-  EXPECT_EQ(r.options.assets, FIZZ_ASSETS_DIR);
+  EXPECT_FALSE(r.options.assets);  // searched for at start
   EXPECT_EQ(r.options.lang, "en");
   EXPECT_FALSE(r.options.trackingId.empty());
 }

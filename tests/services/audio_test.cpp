@@ -28,6 +28,7 @@ TEST(SoundLength, ReadsLengthFromHeaders) {
       {"tone_info.mp3", 1.54},   // MPEG-1 with a LAME Info header
       {"tone_vbr.mp3", 1.54},    // VBR with a Xing header
       {"tone_notag.mp3", 1.57},  // MPEG-2, frames counted one by one
+      {"tone_free.mp3", 1.57},   // free format: no bit rate in the headers
   };
   for (const auto& [name, seconds] : cases) {
     EXPECT_NEAR(engine::soundDuration(bytesOf(name)), seconds, 0.03) << name;

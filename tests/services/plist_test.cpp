@@ -1,6 +1,7 @@
 #include "engine/plist.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "engine/file_utils.h"
 #include "temp_dir.h"
@@ -87,8 +88,6 @@ TEST(Plist, MalformedInputGivesAnEmptyDict) {
       "<plist><dict></array></plist>",                         // mismatched close
       "<plist><array><integer>12x</integer></array></plist>",  // bad number
       "<plist><array><real></real></array></plist>",           // empty number
-      "<plist><string>&bogus;</string></plist>",               // unknown entity
-      "<plist><string>&#0;</string></plist>",                  // NUL reference
       "<plist><string>&#xD800;</string></plist>",              // surrogate
       "<plist><widget/></plist>",                              // unknown element
       "<plist><dict/><dict/></plist>",                         // two roots
@@ -105,6 +104,14 @@ TEST(Plist, MalformedInputGivesAnEmptyDict) {
     EXPECT_TRUE(v.isDict()) << xml;
     EXPECT_TRUE(v.asDict().empty()) << xml;
   }
+}
+
+// The XML reader is lenient where leniency is harmless: an entity it does
+// not know stays as written, a reference to NUL ends the text there.
+TEST(Plist, UnknownEntitiesStayAsWritten) {
+  EXPECT_EQ(engine::parsePlist("<plist><string>a&bogus;b</string></plist>").asString(),
+            "a&bogus;b");
+  EXPECT_EQ(engine::parsePlist("<plist><string>ab&#0;c</string></plist>").asString(), "ab");
 }
 
 TEST(Plist, DeepNestingIsRefusedNotCrashed) {
@@ -205,6 +212,25 @@ TEST(Gunzip, DamageGivesNothing) {
       {'P', 'N', 'G', 0, 0, 0},  // not compressed at all
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(engine::gunzip(cases[i]).empty()) << i;
+}
+
+// A small stream that would inflate to more than the cap gives nothing
+// rather than eating memory.
+TEST(Gunzip, AStreamThatInflatesPastTheCapGivesNothing) {
+  const std::vector<uint8_t> zeros(engine::kMaxInflated + 1, 0);
+  uLongf size = compressBound(uLong(zeros.size()));
+  std::vector<uint8_t> packed(size);
+  ASSERT_EQ(compress2(packed.data(), &size, zeros.data(), uLong(zeros.size()), 9), Z_OK);
+  packed.resize(size);
+  EXPECT_LT(packed.size(), 100'000u);
+  EXPECT_TRUE(engine::gunzip(packed).empty());
+  // Exactly at the cap is still fine.
+  const std::vector<uint8_t> atCap(engine::kMaxInflated, 0);
+  size = compressBound(uLong(atCap.size()));
+  packed.assign(size, 0);
+  ASSERT_EQ(compress2(packed.data(), &size, atCap.data(), uLong(atCap.size()), 9), Z_OK);
+  packed.resize(size);
+  EXPECT_EQ(engine::gunzip(packed).size(), engine::kMaxInflated);
 }
 
 }  // namespace

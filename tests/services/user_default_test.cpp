@@ -128,6 +128,10 @@ TEST_F(Store, DamagedFilesAreMovedAsideAndDefaultsUsed) {
 </userDefaultRoot>
 )"},
       {"huge", huge},
+      {"another root", "<settings><entry key=\"n\" type=\"int\">1</entry></settings>"},
+      {"stray element",
+       "<userDefaultRoot><entry key=\"n\" type=\"int\">1</entry><x/></userDefaultRoot>"},
+      {"entry without a type", "<userDefaultRoot><entry key=\"n\">1</entry></userDefaultRoot>"},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
@@ -189,6 +193,24 @@ TEST_F(Store, WhatIsNotAFileIsNeverMovedNorOverwritten) {
     if (folder) {
       EXPECT_TRUE(fs::exists(path() + "/keep.txt"));
     }
+  }
+}
+
+// Files the game wrote before, and the same file after another tool laid
+// it out anew (attributes reordered, other whitespace, comments, CDATA),
+// read to the same values.
+TEST_F(Store, ReadsItsOwnFilesAndReformattedOnes) {
+  for (const char* name : {"written_by_the_game.xml", "reformatted.xml"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::copy_file(std::string(FIZZ_SOURCE_DIR) + "/tests/services/data/stores/" + name,
+                               path(), std::filesystem::copy_options::overwrite_existing);
+    UserDefault* ud = reopen();
+    EXPECT_TRUE(ud->getBoolForKey("Ad_Gravity_Bottom"));
+    EXPECT_TRUE(ud->getBoolForKey("IsLocalAppLanguage"));
+    EXPECT_EQ(ud->getIntegerForKey("MyMultiLanguageID"), 4);
+    EXPECT_EQ(ud->getFloatForKey("Scale_Ratio"), 1.0f);
+    EXPECT_EQ(ud->getIntegerForKey("a \"<&>' b\tc"), INT_MIN);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"UserDefault.xml"});  // nothing set aside
   }
 }
 

@@ -18,6 +18,7 @@ struct PlatformConfig {
   bool headless = false;
   bool fullscreen = false;
   std::string title = "Fizzbench";
+  std::string icon;  // a picture among the data files, for the window's icon
 };
 
 // What the platform tells the host between frames.
@@ -36,6 +37,10 @@ class Platform {
 
   virtual bool isHeadless() const = 0;
   virtual Size windowSize() const = 0;  // pixels
+  virtual bool isFullScreen() const { return false; }
+  // Whether the mouse pointer shows over the window (it hides when resting
+  // in full screen).
+  virtual bool pointerShown() const { return true; }
   // Collects window events since the last call (the headless platform has none).
   virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
   // Seconds since the previous frame: measured with a window, 1/60 headless.

@@ -1,5 +1,5 @@
-// How long the sound in a file lasts, read from its headers only: MP3
-// (Xing/Info or VBRI header, else the sum of its frames) and WAV.
+// How long the sound in a file lasts: MP3 through libmpg123 (every frame
+// counted, nothing decoded), WAV from its header.
 #pragma once
 
 #include <string_view>

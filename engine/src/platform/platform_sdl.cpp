@@ -1,11 +1,14 @@
 // The desktop window: SDL's renderer with vsync, mouse and finger input as
-// touches, Escape / Backspace / the Android back key as the back key.
+// touches, Escape / Backspace / the Android back key as the back key, F11
+// and Alt+Enter for full screen, where the idle mouse pointer hides.
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
+#include "image_codec.h"
 #include "offscreen_render.h"
 #include "platform/platforms.h"
 #include "platform/render_sdl.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int kMouseTouchId = 0;
 // A long stall (a debugger, a dragged window) must not fast-forward the game.
 constexpr float kMaxFrameDelta = 0.1f;
+// In full screen the pointer hides once the mouse has rested this long.
+constexpr Uint32 kPointerRestMs = 2000;
 
 PlatformEvent event(PlatformEvent::Kind k) {
   PlatformEvent e{};
@@ -55,17 +60,25 @@ class WindowPlatform : public Platform {
       return false;
     }
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, true);
+    if (!c.icon.empty()) setIcon(c.icon);
     updateFrameSize();
+    lastMotion_ = SDL_GetTicks();
     last_ = SDL_GetPerformanceCounter();
     return true;
   }
 
   bool isHeadless() const override { return false; }
   Size windowSize() const override { return Size(float(width_), float(height_)); }
+  bool isFullScreen() const override {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+  bool pointerShown() const override { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
   void pollEvents(std::vector<PlatformEvent>& out) override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, out);
+    const bool rested = SDL_GetTicks() - lastMotion_ >= kPointerRestMs;
+    SDL_ShowCursor(isFullScreen() && rested ? SDL_DISABLE : SDL_ENABLE);
   }
 
   float frameDelta() override {
@@ -90,6 +103,27 @@ class WindowPlatform : public Platform {
   }
 
  private:
+  void setIcon(const std::string& picture) {
+    const std::optional<std::string> bytes = FileUtils::getInstance()->readFile(picture);
+    std::optional<DecodedImage> img =
+        bytes ? decodeImage(bytes->data(), bytes->size()) : std::nullopt;
+    if (!img) {
+      LOG_WARN("window icon '" << picture << "' cannot be read");
+      return;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img->rgba.data(), img->width, img->height,
+                                                        32, img->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return;
+    SDL_SetWindowIcon(window_, s);  // SDL keeps its own copy
+    SDL_FreeSurface(s);
+  }
+
+  // The picture re-fits through the size change that follows.
+  void toggleFullScreen() {
+    if (SDL_SetWindowFullscreen(window_, isFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      LOG_WARN("cannot change full screen: " << SDL_GetError());
+  }
+
   void updateFrameSize() {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     Director::getInstance()->setFrameSize(float(width_), float(height_));
@@ -122,6 +156,7 @@ class WindowPlatform : public Platform {
         }
         break;
       case SDL_MOUSEMOTION:
+        lastMotion_ = SDL_GetTicks();
         if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
           touch(PlatformEvent::Kind::TouchMove, kMouseTouchId, float(e.motion.x), float(e.motion.y),
                 out);
@@ -146,11 +181,17 @@ class WindowPlatform : public Platform {
         }
         break;
       }
-      case SDL_KEYDOWN:
-        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
-                              e.key.keysym.sym == SDLK_BACKSPACE))
+      case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        const SDL_Keycode k = e.key.keysym.sym;
+        const bool altEnter =
+            (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (k == SDLK_F11 || altEnter)
+          toggleFullScreen();
+        else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK || k == SDLK_BACKSPACE)
           out.push_back(event(PlatformEvent::Kind::Back));
         break;
+      }
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -195,6 +236,7 @@ class WindowPlatform : public Platform {
 
   bool background_ = false;
   bool minimized_ = false;
+  Uint32 lastMotion_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;

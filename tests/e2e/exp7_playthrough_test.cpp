@@ -1,0 +1,220 @@
+// Plays experiment 7 the way a child would, with the built program: the
+// level strip paged to button 7, the balloon, the pump and its five strokes,
+// the oil, the needle dipped and pushed through, the pierced balloon moved.
+// The trace must show every instruction and effect in order and on time,
+// the final burst and the conclusion, and nothing of the balloon scene once
+// it has gone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Line;
+
+constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
+
+const char* const kWelcome = "let's do an amazing scoence experiment.mp3";
+const char* const kBalloon = "take a balloon .mp3";
+const char* const kPump = "take an air pump .mp3";
+const char* const kInflate = "with the help of the air pump inflate the balloon .mp3";
+const char* const kStroke = "air pump tap.mp3";
+const char* const kOil = "take some oil .mp3";
+const char* const kNeedle = "take a niddle .mp3";
+const char* const kDip = "niddle put in oil.mp3";
+const char* const kNeck = "now try and pass the niddle threw the neck of the balloon .mp3";
+const char* const kMove = "now try and move the balloon .mp3";
+const char* const kObserve =
+    "you'll observe that the niddle gets completely pearsed without the balloon popping out .mp3";
+
+class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The program plays the script once for each window size; every test of
+  // that size reads the same trace.
+  void SetUp() override {
+    const std::string window = GetParam();
+    auto [run, fresh] = runs_.try_emplace(window);
+    if (fresh) {
+      run->second.dir = fs::temp_directory_path() /
+                        ("fizz_exp7_playthrough_" + window + "_" + std::to_string(::getpid()));
+      const fs::path& dir = run->second.dir;
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      // Screenshots land beside a copy of the script, not in the source tree.
+      fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp7_playthrough.script",
+                    dir / "exp7_playthrough.script");
+      run->second.ok = e2e::runFizzbench(dir, "--seed 1 --window " + window + " --script '" +
+                                                  (dir / "exp7_playthrough.script").string() + "'");
+      run->second.trace = e2e::readTrace(dir / "trace.jsonl");
+    }
+    ok_ = run->second.ok;
+    trace_ = run->second.trace;
+    dir_ = run->second.dir;
+  }
+  static void TearDownTestSuite() {
+    for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
+    runs_.clear();
+  }
+
+  // Times of every event of kind `ev` with `key` = `value`, in order.
+  std::vector<double> timesOf(const std::string& ev, const std::string& key,
+                              const std::string& value) const {
+    std::vector<double> out;
+    for (const Line& l : trace_)
+      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
+    return out;
+  }
+  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
+    const auto all = timesOf(ev, key, value);
+    return all.empty() ? -1 : all.front();
+  }
+  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
+  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
+  double input(const std::string& kind, int x, int y) const {
+    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
+    for (const Line& l : trace_)
+      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
+    return -1;
+  }
+  // The first "put.mp3" at or after `from`.
+  double putAfter(double from) const {
+    for (double t : timesOf("sfx", "file", "put.mp3"))
+      if (t >= from) return t;
+    return -1;
+  }
+
+  struct Run {
+    fs::path dir;
+    bool ok = false;
+    std::vector<Line> trace;
+  };
+  static inline std::map<std::string, Run> runs_;
+  fs::path dir_;
+  bool ok_ = false;
+  std::vector<Line> trace_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, BalloonPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(BalloonPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
+  EXPECT_TRUE(ok_);
+  std::vector<std::string> scenes;
+  for (const Line& l : trace_)
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{
+                        "SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen",
+                        "ConclusionPopup", "Phase7_Nonpoppingballoonexperiment", "LevelScreen1"}));
+  EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_Phase7_Nonpoppingballoonexperiment"), 0);
+
+  // Every step's screenshot was written.
+  std::ifstream script(dir_ / "exp7_playthrough.script");
+  for (std::string l; std::getline(script, l);)
+    if (l.starts_with("shot ")) {
+      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
+    }
+}
+
+TEST_P(BalloonPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
+  const std::set<std::string> own = {kWelcome, kBalloon, kPump, kInflate, kStroke, kOil,
+                                     kNeedle,  kDip,     kNeck, kMove,    kObserve};
+  std::vector<std::string> heard;
+  for (const Line& l : trace_)
+    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
+  EXPECT_EQ(heard, (std::vector<std::string>{kWelcome, kBalloon, kPump, kInflate, kStroke, kStroke,
+                                             kStroke, kStroke, kStroke, kOil, kNeedle, kDip, kNeck,
+                                             kMove, kObserve}));
+}
+
+TEST_P(BalloonPlaythrough, EachInstructionComesAtItsCue) {
+  const double start = timeOf("scene", "name", "Phase7_Nonpoppingballoonexperiment");
+  ASSERT_GT(start, 0);
+  EXPECT_NEAR(sfx(kWelcome) - start, 0, kFrames);
+  EXPECT_NEAR(sfx(kBalloon) - start, 2.75, kFrames);
+
+  // 0.3 s after the balloon lands, the pump; its own narration as it is fitted.
+  const double balloonPlaced = putAfter(input("down", 130, 517));
+  ASSERT_GT(balloonPlaced, 0);
+  EXPECT_NEAR(sfx(kPump) - balloonPlaced, 0.3, kFrames);
+  EXPECT_NEAR(sfx(kInflate) - putAfter(input("down", 900, 550)), 0, kFrames);
+
+  // Each tap of the fitted pump is a stroke; the fifth, counted 0.8 s later,
+  // fills the balloon and calls for the oil.
+  const auto strokes = timesOf("sfx", "file", kStroke);
+  ASSERT_EQ(strokes.size(), 5u);
+  EXPECT_NEAR(sfx(kOil) - strokes.back(), 0.8, kFrames);
+  EXPECT_NEAR(sfx(kNeedle) - putAfter(input("down", 140, 330)), 0, kFrames);
+
+  // Over the neck: the instruction 0.1 s after the needle is set down.
+  const double onNeck = putAfter(input("down", 307, 410));
+  ASSERT_GT(onNeck, 0);
+  EXPECT_NEAR(sfx(kNeck) - onNeck, 0.1, kFrames);
+  // Through at y 350: "move the balloon" 0.05 s later.
+  const double through = input("move", 555, 349);
+  EXPECT_NEAR(sfx(kMove) - through, 0.05, kFrames);
+
+  // A small burst 0.1 s after each success: balloon, pump, full balloon,
+  // oil, needle in the oil, needle on the neck, needle through.
+  const double successes[] = {balloonPlaced, putAfter(input("down", 900, 550)),
+                              sfx(kOil),     putAfter(input("down", 140, 330)),
+                              sfx(kDip),     onNeck,
+                              through};
+  const auto bursts = timesOf("particle", "file", "BlueGray_Explosion_Particle.plist");
+  ASSERT_EQ(bursts.size(), std::size(successes));
+  for (size_t i = 0; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i] - successes[i], 0.1, kFrames) << "burst " << i;
+}
+
+TEST_P(BalloonPlaythrough, MovingThePiercedBalloonEndsWithTheBurstAndTheConclusion) {
+  const double firstMove = input("move", 560, 420);
+  ASSERT_GT(firstMove, 0);
+  EXPECT_NEAR(sfx(kObserve) - firstMove, 1.5, kFrames);
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  EXPECT_NEAR(burst - firstMove, 8, kFrames);
+  EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), burst, 0.001);
+
+  // A second later the conclusion opens; it is read 1.8 s after it starts,
+  // stays 27.91 s and the level screen comes 3 s after that.
+  EXPECT_NEAR(timeOf("music", "file", "ConclusionSound_7.mp3") - burst, 1 + 1.8, kFrames);
+  const auto levels = timesOf("scene", "name", "LevelScreen1");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_NEAR(levels.back() - burst, 1 + 27.91 + 3, kFrames);
+}
+
+TEST_P(BalloonPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  ASSERT_GT(burst, 0);
+  const std::set<std::string> scene = {kWelcome,
+                                       kBalloon,
+                                       kPump,
+                                       kInflate,
+                                       kStroke,
+                                       kOil,
+                                       kNeedle,
+                                       kDip,
+                                       kNeck,
+                                       kMove,
+                                       kObserve,
+                                       "put.mp3",
+                                       "tap button.mp3",
+                                       "STONE COME OUT IN FX.mp3"};
+  for (const Line& l : trace_) {
+    if (l.t < burst) continue;
+    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
+        << l.str("file") << " at " << l.t << " after the burst at " << burst;
+    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
+        << "small burst at " << l.t;
+  }
+}
+
+}  // namespace
