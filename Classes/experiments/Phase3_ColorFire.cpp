@@ -494,10 +494,10 @@ void Phase3_ColorFire::pour() {
 
   const int b = currentIndex - kFirstBottleSpot;  // the bowl under the bottle
   playArea->particleSetup->ResetParticle(false, spot(b), 1.2f);
-  Animation* wet = Animation::create();
-  wet->addSpriteFrameWithFileName(bowlPicture("Phase3_tool%d_bowlAfter.png", b + 1));
-  wet->setDelayPerUnit(0.1f);
-  powders[b]->runAction(Sequence::create({DelayTime::create(0.8f), Animate::create(wet)}));
+  // the powder darkens, soaked
+  Animate* wet =
+      kit::frameAnimation(b + 1, b + 1, 0.1f, kit::numbered("Phase3_tool%d_bowlAfter.png"));
+  powders[b]->runAction(Sequence::create({DelayTime::create(0.8f), wet}));
 
   ++stepCounter;
   ++currentIndex;
