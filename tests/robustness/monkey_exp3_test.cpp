@@ -134,11 +134,18 @@ TEST_P(FlameMonkey, StormsBetweenTheStepsUpToTheConclusion) {
   }
   ASSERT_NE(experiment(), nullptr) << "left the experiment: " << runningSceneName();
   EXPECT_EQ(experiment()->getStepCounter(), Phase3_ColorFire::kFinished);
-  // The conclusion comes under a storm too, and then the level screen.
-  monkey.play(20);
-  monkey.liftAll();
+  // The conclusion comes under a storm too, back keys and all: then either
+  // it leads to the level screen by itself or the storm has left already.
+  MonkeyPlayer wild(GetParam() + 1, hands(true));
+  wild.play(20);
+  wild.liftAll();
   ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-  EXPECT_TRUE(waitForScene("LevelScreen1", 45));
+  if (experiment()) {
+    EXPECT_TRUE(waitForScene("LevelScreen1", 45));
+  } else {
+    quiet(15);
+    EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
+  }
   EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
 }
 
