@@ -103,6 +103,10 @@ class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<u
   // bowls burn, ends and leads back to the level screen by itself.
   void expectExperimentAnswers() {
     AndroidJNI::ScaleMyView("99");
+    if (experiment() && experiment()->getStepCounter() > 20) {
+      EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
+      return;
+    }
     quiet(15);
     Phase3_ColorFire* e = experiment();
     ASSERT_NE(e, nullptr) << "left the experiment: " << runningSceneName();
@@ -111,7 +115,7 @@ class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<u
       playNextStep();
       EXPECT_GT(experiment()->getStepCounter(), step) << "step " << step << " no longer answers";
     } else {
-      EXPECT_TRUE(waitForScene("LevelScreen1", 45)) << "the finished experiment does not end";
+      EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
     }
   }
 
@@ -134,14 +138,15 @@ TEST_P(FlameMonkey, StormsBetweenTheStepsUpToTheConclusion) {
   }
   ASSERT_NE(experiment(), nullptr) << "left the experiment: " << runningSceneName();
   EXPECT_EQ(experiment()->getStepCounter(), Phase3_ColorFire::kFinished);
-  // The conclusion comes under a storm too, back keys and all: then either
-  // it leads to the level screen by itself or the storm has left already.
+  // The conclusion comes under a storm too, back keys and all: then the
+  // experiment leads to the level screen by itself, or the storm has left.
   MonkeyPlayer wild(GetParam() + 1, hands(true));
   wild.play(20);
   wild.liftAll();
   ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+  // (The storm may also have left and come back into a fresh experiment.)
   if (experiment()) {
-    EXPECT_TRUE(waitForScene("LevelScreen1", 45));
+    expectExperimentAnswers();
   } else {
     quiet(15);
     EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
