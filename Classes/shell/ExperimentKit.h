@@ -49,6 +49,13 @@ inline engine::RepeatForever* pulse(float factor, float halfTime) {
                                 engine::ScaleTo::create(halfTime, POSX, POSY)}));
 }
 
+// Like `pulse`, for sprites whose scale is the uniform layout scale.
+inline engine::RepeatForever* layoutPulse(float factor, float halfTime) {
+  return engine::RepeatForever::create(
+      engine::Sequence::create({engine::ScaleTo::create(halfTime, factor * LAYOUT_SCALE),
+                                engine::ScaleTo::create(halfTime, LAYOUT_SCALE)}));
+}
+
 // Frames first..last shown in turn, `delay` seconds each; `name` gives the
 // picture of frame n (for names with one number: `numbered`).
 inline engine::Animate* frameAnimation(int first, int last, float delay,

@@ -116,6 +116,16 @@ OptionsResult parseOptions(const std::vector<std::string>& args, EnvLookup envir
     } else if (a == "--tracking-id") {
       if (!value(v)) return r;
       o.trackingId = v;
+    } else if (a == "--fps") {
+      if (!value(v)) return r;
+      uint64_t fps = 0;
+      if (!parseSeed(v, fps) || fps < 1 || fps > 1000) {
+        r.error = "bad frame rate " + quoted(v) + " (expected 1 to 1000)";
+        return r;
+      }
+      o.fps = static_cast<int>(fps);
+    } else if (a == "--stats") {
+      o.stats = true;
     } else {
       r.error = "unknown option " + quoted(a) + " (try --help)";
       return r;
@@ -129,6 +139,8 @@ std::string usageText() {
          "  --window WxH        window size in pixels (default 1024x768)\n"
          "  --fullscreen        full-screen window\n"
          "  --fit MODE          letterbox (keep the picture's shape; default) or stretch\n"
+         "  --fps N             frames a second in a window (default 60)\n"
+         "  --stats             at exit, one line of frame times, draw calls and area drawn\n"
          "  --headless          no window, no sound device, virtual time\n"
          "  --script FILE       play the commands of FILE, then quit\n"
          "  --trace FILE        write the trace as JSON Lines to FILE ('-': standard output)\n"

@@ -12,6 +12,8 @@ struct Options {
   // The picture keeps its shape in the window (bars around it), or is
   // stretched onto the whole window.
   bool letterbox = true;
+  int fps = 60;        // the window's frame cap
+  bool stats = false;  // one line of frame statistics at exit
   bool headless = false;
   std::optional<std::string> script;
   std::optional<std::string> trace;  // "-" is standard output

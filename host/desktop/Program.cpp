@@ -9,6 +9,7 @@
 
 #include "AssetSearch.h"
 #include "DesktopHost.h"
+#include "FrameStats.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "TraceWriter.h"
@@ -169,6 +170,8 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
   const bool scripted = o.script.has_value();
   bool inBackground = false;
   int status = 0;
+  FrameStats stats;
+  const auto runStart = std::chrono::steady_clock::now();
   for (;;) {
     if (!deliverWindowEvents(*platform, app, inBackground)) break;
     if (host->quitRequested()) break;
@@ -182,11 +185,27 @@ int runFizzbench(const std::vector<std::string>& args, EnvLookup environment) {
       if (s == ScriptPlayer::State::Finished || s == ScriptPlayer::State::Quit) break;
       if (host->quitRequested()) break;
     }
+    // In the background or minimised a window shows nothing new: draw
+    // nothing and sleep until the window system has news.
+    if (inBackground && !headless && !scripted) {
+      platform->waitForEvents(100);
+      continue;
+    }
+    const auto frameStart = std::chrono::steady_clock::now();
     Director::getInstance()->mainLoop(platform->frameDelta());
+    const std::chrono::duration<double> update = std::chrono::steady_clock::now() - frameStart;
     platform->present();
+    if (o.stats) stats.add(update.count(), platform->lastFrameCost());
     if (writer.failed()) break;
     // Headless with nothing to play it: the launch frame is all there is.
     if (headless && !scripted) break;
+    platform->pace(1.0 / o.fps);
+  }
+  if (o.stats) {
+    stats.setWallSeconds(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count());
+    std::cerr << "fizzbench: stats: " << stats.summary() << "\n";
+    stats.trace();
   }
 
   UserDefault::getInstance()->flush();

@@ -9,8 +9,9 @@ status=0
 "$java" -Xcheck:jni -cp "$classes" org.fizzbench.hosttest.HostTest "$library" "$assets" \
   "$scratch" "$host" >"$scratch/out.txt" 2>"$scratch/err.txt" || status=$?
 cat "$scratch/out.txt"
-# The game's own log lines are not the JVM's: only the JVM's checks count.
-if grep -E "^(WARNING|FATAL ERROR)|JNI (local refs|call made)" "$scratch/err.txt"; then
+# The game's own log lines are not the JVM's: only the JVM's checks count
+# (HotSpot prints them on standard output, some on standard error).
+if grep -E "^(WARNING|FATAL ERROR)|JNI (local refs|call made)" "$scratch/out.txt" "$scratch/err.txt"; then
   echo "the JVM's JNI checks reported the lines above"
   status=1
 fi

@@ -21,6 +21,14 @@ struct PlatformConfig {
   std::string icon;  // a picture among the data files, for the window's icon
 };
 
+// What drawing the last frame cost.
+struct FrameCost {
+  double buildSeconds = 0;   // the draw list
+  double submitSeconds = 0;  // handing it to the graphics library, and presenting
+  int drawCalls = 0;
+  double coveredArea = 0;  // drawn area as a multiple of the window's
+};
+
 // What the platform tells the host between frames.
 struct PlatformEvent {
   enum class Kind { Quit, TouchDown, TouchMove, TouchUp, Back, Background, Foreground, Resized };
@@ -47,6 +55,12 @@ class Platform {
   virtual float frameDelta() = 0;
   // Draws the director's current frame (the headless platform does nothing).
   virtual void present() = 0;
+  virtual FrameCost lastFrameCost() const { return {}; }
+  // Sleeps what is left of a frame of `seconds` since the last call, when
+  // vsync has not already taken it (the headless platform never waits).
+  virtual void pace(double /*seconds*/) {}
+  // Waits up to `ms` for the next window event: nothing to draw meanwhile.
+  virtual void waitForEvents(int /*ms*/) {}
   // Renders the current frame off-screen at the window size and writes a PNG.
   virtual bool screenshot(const std::string& pngPath) = 0;
 };

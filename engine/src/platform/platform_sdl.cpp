@@ -90,13 +90,39 @@ class WindowPlatform : public Platform {
 
   void present() override {
     Director* d = Director::getInstance();
+    const Uint64 start = SDL_GetPerformanceCounter();
     list_.clear();
     d->buildDrawList(list_);
+    const Uint64 built = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     drawer_->render(list_, d->getVisibleArea(), d->getViewRect());
     SDL_RenderPresent(renderer_);
+    const double hz = double(SDL_GetPerformanceFrequency());
+    cost_.buildSeconds = double(built - start) / hz;
+    cost_.submitSeconds = double(SDL_GetPerformanceCounter() - built) / hz;
+    cost_.drawCalls = drawer_->drawCalls();
+    cost_.coveredArea = drawer_->coveredArea();
   }
+
+  FrameCost lastFrameCost() const override { return cost_; }
+
+  void pace(double seconds) override {
+    const double hz = double(SDL_GetPerformanceFrequency());
+    const Uint64 due = paced_ + Uint64(seconds * hz);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Far behind (a stall, a slow frame): start counting again from now.
+    if (paced_ == 0 || now >= due + Uint64(seconds * hz)) {
+      paced_ = now;
+      return;
+    }
+    // Whole milliseconds: the next frame is due from this one's due time,
+    // so the rate holds on average without spinning.
+    if (now < due) SDL_Delay(Uint32((double(due - now) / hz) * 1000.0));
+    paced_ = due;
+  }
+
+  void waitForEvents(int ms) override { SDL_WaitEventTimeout(nullptr, ms); }
 
   bool screenshot(const std::string& pngPath) override {
     return writeScreenshot(pngPath, width_, height_);
@@ -237,6 +263,8 @@ class WindowPlatform : public Platform {
   bool background_ = false;
   bool minimized_ = false;
   Uint32 lastMotion_ = 0;
+  Uint64 paced_ = 0;
+  FrameCost cost_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<DrawListRenderer> drawer_;

@@ -207,9 +207,83 @@ void DrawListRenderer::evictStale() {
   }
 }
 
+double DrawListRenderer::drawGeometry(const DrawList& list, const DrawBatch& b, SDL_Texture* tex) {
+  const int* indices = indicesForBatch(list, b);
+  const int count =
+      indices == scratchIndices_.data() ? int(scratchIndices_.size()) : int(b.indexCount);
+  if (count == 0) return 0;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices, count);
+  ++drawCalls_;
+  double area = 0;
+  for (int i = 0; i + 2 < count; i += 3) {
+    const SDL_FPoint a = scratch_[size_t(indices[i])].position,
+                     p = scratch_[size_t(indices[i + 1])].position,
+                     c = scratch_[size_t(indices[i + 2])].position;
+    area += std::fabs((p.x - a.x) * (c.y - a.y) - (c.x - a.x) * (p.y - a.y)) / 2;
+  }
+  return area;
+}
+
+// A quad that is an upright rectangle on screen and in its picture, one
+// colour at every corner (every sprite that is not turned) is one texture
+// copy, mirrored as its picture coordinates say; the library copies such
+// rectangles far faster than it fills triangles.
+bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& covered) {
+  const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
+                   &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  auto sameColour = [](const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  if (!withinReach(c0) || !withinReach(c1) || !withinReach(c2) || !withinReach(c3)) return false;
+  if (!same(c0.position.y, c1.position.y) || !same(c3.position.y, c2.position.y) ||
+      !same(c0.position.x, c3.position.x) || !same(c1.position.x, c2.position.x))
+    return false;
+  if (!same(c0.tex_coord.y, c1.tex_coord.y) || !same(c3.tex_coord.y, c2.tex_coord.y) ||
+      !same(c0.tex_coord.x, c3.tex_coord.x) || !same(c1.tex_coord.x, c2.tex_coord.x))
+    return false;
+  if (!sameColour(c0.color, c1.color) || !sameColour(c0.color, c2.color) ||
+      !sameColour(c0.color, c3.color))
+    return false;
+  const float x0 = std::min(c0.position.x, c1.position.x),
+              x1 = std::max(c0.position.x, c1.position.x);
+  const float y0 = std::min(c0.position.y, c3.position.y),
+              y1 = std::max(c0.position.y, c3.position.y);
+  if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return true;  // nothing to draw
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  // The picture's left and top edges are those of the screen's left and top.
+  const bool leftIsC0 = c0.position.x < c1.position.x;
+  const bool topIsC3 = c3.position.y < c0.position.y;
+  const float uLeft = leftIsC0 ? c0.tex_coord.x : c1.tex_coord.x;
+  const float uRight = leftIsC0 ? c1.tex_coord.x : c0.tex_coord.x;
+  const float vTop = topIsC3 ? c3.tex_coord.y : c0.tex_coord.y;
+  const float vBottom = topIsC3 ? c0.tex_coord.y : c3.tex_coord.y;
+  const int flip =
+      (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+  const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
+  const SDL_Rect src{int(std::lround(u0 * float(w))), int(std::lround(v0 * float(h))),
+                     int(std::lround((u1 - u0) * float(w))),
+                     int(std::lround((v1 - v0) * float(h)))};
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
+  SDL_SetTextureAlphaMod(tex, c0.color.a);
+  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+  ++drawCalls_;
+  covered += double(dst.w) * dst.h;
+  return true;
+}
+
 void DrawListRenderer::render(const DrawList& list, const Rect& visible, const Rect& view) {
   ++frame_;
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
+  drawCalls_ = 0;
+  double covered = 0;
   const auto& in = list.vertices();
   const Size& design = visible.size;
   if (!in.empty() && design.width > 0 && design.height > 0) {
@@ -245,14 +319,28 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       } else {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
       }
-      const int* indices = indicesForBatch(list, b);
-      const int count =
-          indices == scratchIndices_.data() ? int(scratchIndices_.size()) : int(b.indexCount);
-      if (count == 0) continue;
-      SDL_RenderGeometry(renderer_, tex, scratch_.data(), int(scratch_.size()), indices, count);
+      // Runs of quads in draw order: upright pictures go through the
+      // texture copy, the rest as triangles.
+      const int* all = list.indices().data();
+      uint32_t run = b.firstIndex;
+      const uint32_t end = b.firstIndex + b.indexCount;
+      auto drawTriangles = [&](uint32_t upTo) {
+        if (upTo <= run) return;
+        DrawBatch part = b;
+        part.firstIndex = run;
+        part.indexCount = upTo - run;
+        covered += drawGeometry(list, part, tex);
+      };
+      for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
+        if (!tex || !uprightCopies_ || !copyIfUpright(tex, all + q, covered)) continue;
+        drawTriangles(q);
+        run = q + 6;
+      }
+      drawTriangles(end);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  coveredArea_ = targetW_ > 0 && targetH_ > 0 ? covered / (double(targetW_) * targetH_) : 0;
   if (frame_ % 60 == 0) evictStale();
 }
 

@@ -1,0 +1,182 @@
+// What a frame of each screen costs to draw on SDL's software renderer at
+// 1024 x 768, in one run: through the engine's renderer as it ships
+// (upright pictures as texture copies), through triangles alone (how it
+// drew before), and the floor: the same pictures handed straight to SDL's
+// texture copy, one call each, with no engine in between. Read the
+// counters: copies_vs_floor (goal: at most 1.15) and copies_vs_triangles.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/message_box.h"
+#include "engine/texture.h"
+#include "engine/user_default.h"
+#include "frame/AppDelegate.h"
+#include "frame/GameGlobals.h"
+#include "platform/render_sdl.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+void tap(float x, float y) {
+  TouchDispatcher* t = Director::getInstance()->getTouchDispatcher();
+  const Vec2 at(x, float(kH) - y);
+  t->touchesBegan({{0, at}});
+  Director::getInstance()->mainLoop(Director::kFrameStep);
+  t->touchesEnded({{0, at}});
+}
+
+void wait(float seconds) {
+  Director::getInstance()->advance(seconds);
+}
+
+// The road to each screen, from launch.
+struct Screen {
+  const char* name;
+  std::function<void()> road;
+};
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all = {
+      {"splash", [] { wait(1); }},
+      {"title", [] { wait(5.5f); }},
+      {"level_strip", [] { wait(5.5f), tap(514, 204), wait(9.5f); }},
+      {"equipment", [] { wait(5.5f), tap(514, 204), wait(9.5f), tap(512, 400), wait(1.5f); }},
+      {"instruction_popup",
+       [] {
+         wait(5.5f), tap(514, 204), wait(9.5f), tap(512, 400), wait(1.5f), tap(998, 685);
+         wait(3);
+       }},
+      {"experiment1_drawers",
+       [] {
+         wait(5.5f), tap(514, 204), wait(9.5f), tap(512, 400), wait(1.5f), tap(998, 685);
+         wait(14);
+       }},
+  };
+  return all;
+}
+
+struct Stage {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  DrawListRenderer drawer{renderer, true};
+  std::unique_ptr<AppDelegate> app;
+  DrawList list;
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("fizz_bench_screens_" + std::to_string(::getpid()));
+
+  explicit Stage(const Screen& screen) {
+    setLogLevel(LogLevel::Warn);
+    setMessageBoxHeadless(true);
+    Director* d = Director::getInstance();
+    d->reset();
+    resetGameGlobals();
+    std::filesystem::create_directories(dir);
+    UserDefault::resetInstance();
+    UserDefault::setFilePath((dir / "settings.xml").string());
+    FileUtils::getInstance()->setAssetsRoot(FIZZ_ASSETS_DIR);
+    AudioEngine::getInstance()->reset();
+    AudioEngine::getInstance()->setBackend(makeHeadlessAudioBackend());
+    d->setFrameSize(kW, kH);
+    app = std::make_unique<AppDelegate>();
+    app->applicationDidFinishLaunching();
+    screen.road();
+    d->buildDrawList(list);
+  }
+  ~Stage() {
+    Director::getInstance()->reset();
+    TextureCache::getInstance()->removeAllTextures();
+    AudioEngine::getInstance()->reset();
+    UserDefault::resetInstance();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    std::filesystem::remove_all(dir);
+  }
+
+  void engineFrame(bool copies) {
+    drawer.setUprightCopies(copies);
+    list.clear();
+    Director::getInstance()->buildDrawList(list);
+    drawer.render(list, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
+    SDL_RenderFlush(renderer);
+  }
+
+  // Every quad as one texture copy of its bounding box, no engine at all.
+  std::vector<std::pair<SDL_Texture*, SDL_FRect>> floorCopies;
+  std::vector<SDL_Texture*> owned;
+  void prepareFloor() {
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const DrawBatch& b : list.batches()) {
+      if (!b.texture) continue;
+      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         b.texture->width(), b.texture->height());
+      SDL_UpdateTexture(t, nullptr, b.texture->pixels().data(), b.texture->width() * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      owned.push_back(t);
+      for (uint32_t q = b.firstIndex; q + 6 <= b.firstIndex + b.indexCount; q += 6) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int k : {0, 1, 2, 5}) {
+          const Vec2 p = v[size_t(idx[q + k])].pos;
+          x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+          y0 = std::min(y0, float(kH) - p.y), y1 = std::max(y1, float(kH) - p.y);
+        }
+        if (x1 < 0 || y1 < 0 || x0 > kW || y0 > kH) continue;
+        floorCopies.push_back({t, SDL_FRect{x0, y0, x1 - x0, y1 - y0}});
+      }
+    }
+  }
+  void floorFrame() {
+    for (const auto& [t, r] : floorCopies) SDL_RenderCopyF(renderer, t, nullptr, &r);
+    SDL_RenderFlush(renderer);
+  }
+};
+
+void BM_Screen(benchmark::State& state, const Screen* screen) {
+  using Clock = std::chrono::steady_clock;
+  Stage stage(*screen);
+  stage.prepareFloor();
+  double copies = 0, triangles = 0, floor = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    stage.engineFrame(true);
+    const auto t1 = Clock::now();
+    stage.engineFrame(false);
+    const auto t2 = Clock::now();
+    stage.floorFrame();
+    const auto t3 = Clock::now();
+    copies += std::chrono::duration<double>(t1 - t0).count();
+    triangles += std::chrono::duration<double>(t2 - t1).count();
+    floor += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double n = double(state.iterations());
+  state.counters["copies_ms"] = copies / n * 1e3;
+  state.counters["triangles_ms"] = triangles / n * 1e3;
+  state.counters["floor_ms"] = floor / n * 1e3;
+  state.counters["copies_vs_floor"] = floor > 0 ? copies / floor : 0;
+  state.counters["copies_vs_triangles"] = triangles > 0 ? copies / triangles : 0;
+  state.counters["fps_one_core"] = copies > 0 ? n / copies : 0;
+}
+
+const bool registered = [] {
+  for (const Screen& s : screens())
+    benchmark::RegisterBenchmark((std::string("BM_Screen/") + s.name).c_str(), BM_Screen, &s)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
+  return true;
+}();
+
+}  // namespace
