@@ -7,6 +7,13 @@
 
 #include "engine/platform.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define FIZZ_LSAN 1
+#endif
+#endif
+
 namespace {
 
 using engine::PlatformEvent;
@@ -20,6 +27,11 @@ void press(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
 }
 
 TEST(WindowPlatform, FullScreenKeysToggleAndTheBackKeyStays) {
+#ifdef FIZZ_LSAN
+  // SDL's video drivers keep what they allocate for the process's life and
+  // unload their modules, so the leak checker cannot even name them.
+  __lsan::ScopedDisabler driversKeepTheirMemory;
+#endif
   engine::PlatformConfig config;
   config.width = 320;
   config.height = 240;
