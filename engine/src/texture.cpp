@@ -42,6 +42,8 @@ void Texture::setPixels(int w, int h, std::vector<uint8_t> rgba) {
   width_ = w;
   height_ = h;
   pixels_ = std::move(rgba);
+  opaque_ = !pixels_.empty();
+  for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
   ++version_;
 }
 

@@ -147,7 +147,7 @@ def popup_panel(uid, w, h):
 
 
 def main(outdir):
-    write(outdir, "eq_screeen_Ipad-BG", 1024, 768, screen_background("bg", 1024, 768, 0.93))
+    write(outdir, "eq_screeen_Ipad-BG", 1024, 768, screen_background("bg", 1024, 768, 1))
     write(outdir, "equiment_panel", 880, 610, chalkboard("cb", 4, 4, 872, 602, 1.0))
     write(outdir, "lbltittle_panel", 760, 92, title_banner("tb", 760, 92))
     wide = screen_background("bg", 568, 320, 1.0)

@@ -29,6 +29,8 @@ class Texture : public Ref {
   const std::string& name() const { return name_; }
   bool isPlaceholder() const { return placeholder_; }
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Every pixel fully opaque: whatever this covers cannot show through.
+  bool isOpaque() const { return opaque_; }
 
   // Replaces the pixels (labels re-render their text this way).
   void setPixels(int w, int h, std::vector<uint8_t> rgba);
@@ -44,6 +46,7 @@ class Texture : public Ref {
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
   bool placeholder_ = false;
+  bool opaque_ = false;
   uint64_t serial_;
   uint32_t version_ = 0;
 };

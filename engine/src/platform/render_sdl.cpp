@@ -273,10 +273,46 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, double& 
   const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+  // The plain copy where nothing is mirrored: the library's mirrored copy
+  // takes a slower road even at no angle.
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
   ++drawCalls_;
   covered += double(dst.w) * dst.h;
   return true;
+}
+
+void DrawListRenderer::findLastCover(const DrawList& list, const Rect& view, size_t& batch,
+                                     uint32_t& index) const {
+  const auto& batches = list.batches();
+  const int* all = list.indices().data();
+  for (size_t bi = batches.size(); bi-- > 0;) {
+    const DrawBatch& b = batches[bi];
+    if (!b.texture || !b.texture->isOpaque() || b.blend != BlendMode::Alpha) continue;
+    for (uint32_t q = b.firstIndex + b.indexCount; q >= b.firstIndex + 6; q -= 6) {
+      const int* quad = all + q - 6;
+      const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
+                       &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
+      if (c0.color.a != 255 || c1.color.a != 255 || c2.color.a != 255 || c3.color.a != 255)
+        continue;
+      // An upright rectangle reaching past every edge of the view.
+      const bool upright = c0.position.y == c1.position.y && c3.position.y == c2.position.y &&
+                           c0.position.x == c3.position.x && c1.position.x == c2.position.x;
+      if (!upright) continue;
+      const float x0 = std::min(c0.position.x, c1.position.x),
+                  x1 = std::max(c0.position.x, c1.position.x);
+      const float y0 = std::min(c0.position.y, c3.position.y),
+                  y1 = std::max(c0.position.y, c3.position.y);
+      if (x0 <= view.getMinX() && y0 <= view.getMinY() && x1 >= view.getMaxX() &&
+          y1 >= view.getMaxY()) {
+        batch = bi;
+        index = q - 6;
+        return;
+      }
+    }
+  }
 }
 
 void DrawListRenderer::render(const DrawList& list, const Rect& visible, const Rect& view) {
@@ -307,7 +343,18 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       o.tex_coord.x = v.uv.x;
       o.tex_coord.y = v.uv.y;
     }
-    for (const DrawBatch& b : list.batches()) {
+    // Nothing drawn before an opaque picture that covers the whole view
+    // can show: drawing starts at the last such picture.
+    const auto& batches = list.batches();
+    size_t firstBatch = 0;
+    uint32_t firstIndex = 0;
+    findLastCover(list, view, firstBatch, firstIndex);
+    for (size_t bi = firstBatch; bi < batches.size(); ++bi) {
+      DrawBatch b = batches[bi];
+      if (bi == firstBatch && firstIndex > b.firstIndex) {
+        b.indexCount -= firstIndex - b.firstIndex;
+        b.firstIndex = firstIndex;
+      }
       if (b.indexCount == 0) continue;
       const SDL_BlendMode mode =
           b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;

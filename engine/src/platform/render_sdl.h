@@ -44,6 +44,10 @@ class DrawListRenderer {
   bool withinReach(const SDL_Vertex& v) const;
   double drawGeometry(const DrawList& list, const DrawBatch& b, SDL_Texture* tex);
   bool copyIfUpright(SDL_Texture* tex, const int* quad, double& covered);
+  // Where drawing may start: the last opaque upright picture covering the
+  // whole view (batch 0, index 0 when there is none).
+  void findLastCover(const DrawList& list, const Rect& view, size_t& batch,
+                     uint32_t& index) const;
   bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
 
   SDL_Renderer* renderer_;

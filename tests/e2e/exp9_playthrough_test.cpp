@@ -1,0 +1,231 @@
+// Plays experiment 9 the way a child would, with the built program: the
+// level strip paged to button 9, the glass, the jug set down and tapped, the
+// dish and the golf ball lowered into the water, the salt bowl and two
+// spoonfuls. The trace must show every instruction and effect in order and
+// on time, the final burst and the conclusion, and nothing of the scene once
+// it has gone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Line;
+
+constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
+constexpr const char* kScene = "phase9_how_to_make_dead_sea";
+
+const char* const kGlass = "take an empty glass.mp3";
+const char* const kWater = "take some water .mp3";
+const char* const kPourIt = "now pour it in to the glass.mp3";
+const char* const kPouring = "water pour in glass.mp3";
+const char* const kDish = "take a small dish and put it in the glass.mp3";
+const char* const kDishSplash = "dish splash.mp3";
+const char* const kBall = "take a golf ball .mp3";
+const char* const kBallSplash = "ball in water splash.mp3";
+const char* const kRests = "you'll observe that the golf ball will rest on the dish .mp3";
+const char* const kSalt = "take salt .mp3";
+const char* const kSpoon = "with the help of a spoon put some salt in the water .mp3";
+const char* const kScoop = "salt scoop.mp3";
+const char* const kSaltPour = "salt pour.mp3";
+const char* const kStir = "STIR.mp3";
+const char* const kFloats = "you'll see that the golf ball floats .mp3";
+const char* const kPut = "put.mp3";
+const char* const kTap = "tap button.mp3";
+
+class FloatingBallPlaythrough : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The program plays the script once for each window size; every test of
+  // that size reads the same trace.
+  void SetUp() override {
+    const std::string window = GetParam();
+    auto [run, fresh] = runs_.try_emplace(window);
+    if (fresh) {
+      run->second.dir = fs::temp_directory_path() /
+                        ("fizz_exp9_playthrough_" + window + "_" + std::to_string(::getpid()));
+      const fs::path& dir = run->second.dir;
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      // Screenshots land beside a copy of the script, not in the source tree.
+      fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp9_playthrough.script",
+                    dir / "exp9_playthrough.script");
+      run->second.ok = e2e::runFizzbench(dir, "--seed 1 --window " + window + " --script '" +
+                                                  (dir / "exp9_playthrough.script").string() + "'");
+      run->second.trace = e2e::readTrace(dir / "trace.jsonl");
+    }
+    ok_ = run->second.ok;
+    trace_ = run->second.trace;
+    dir_ = run->second.dir;
+  }
+  static void TearDownTestSuite() {
+    for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
+    runs_.clear();
+  }
+
+  std::vector<double> timesOf(const std::string& ev, const std::string& key,
+                              const std::string& value) const {
+    std::vector<double> out;
+    for (const Line& l : trace_)
+      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
+    return out;
+  }
+  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
+    const auto all = timesOf(ev, key, value);
+    return all.empty() ? -1 : all.front();
+  }
+  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
+  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
+  double input(const std::string& kind, int x, int y) const {
+    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
+    for (const Line& l : trace_)
+      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
+    return -1;
+  }
+  // The first `file` at or after `from`.
+  double sfxAfter(const std::string& file, double from) const {
+    for (double t : timesOf("sfx", "file", file))
+      if (t >= from) return t;
+    return -1;
+  }
+  double burst() const { return timeOf("music", "file", "Beakerfair 2_Screen 1.mp3"); }
+
+  struct Run {
+    fs::path dir;
+    bool ok = false;
+    std::vector<Line> trace;
+  };
+  static inline std::map<std::string, Run> runs_;
+  fs::path dir_;
+  bool ok_ = false;
+  std::vector<Line> trace_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FloatingBallPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(FloatingBallPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
+  EXPECT_TRUE(ok_);
+  std::vector<std::string> scenes;
+  for (const Line& l : trace_)
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
+                                              "equipmentscreeen", "ConclusionPopup", kScene,
+                                              "LevelScreen1"}));
+  EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_phase9_how_to_make_dead_sea"), 0);
+
+  std::ifstream script(dir_ / "exp9_playthrough.script");
+  for (std::string l; std::getline(script, l);)
+    if (l.starts_with("shot ")) {
+      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
+    }
+}
+
+TEST_P(FloatingBallPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
+  const std::set<std::string> own = {kGlass,      kWater, kPourIt,     kPouring, kDish,
+                                     kDishSplash, kBall,  kBallSplash, kRests,   kSalt,
+                                     kSpoon,      kScoop, kSaltPour,   kStir,    kFloats};
+  std::vector<std::string> heard;
+  for (const Line& l : trace_)
+    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       kGlass,      kWater, kPourIt,   kPouring, kDish,  kDishSplash, kBall,
+                       kBallSplash, kRests, kSalt,     kSpoon,   kScoop, kSaltPour,   kStir,
+                       kStir,       kScoop, kSaltPour, kStir,    kStir,  kFloats}));
+  // "Stir it well" is chosen and overwritten before it is ever played.
+  EXPECT_LT(sfx("stir it well with the spoon .mp3"), 0);
+}
+
+TEST_P(FloatingBallPlaythrough, EachInstructionComesAtItsCue) {
+  const double start = timeOf("scene", "name", kScene);
+  ASSERT_GT(start, 0);
+  EXPECT_NEAR(sfx(kGlass) - start, 1.2, kFrames);
+
+  const double glassDown = input("down", 137, 560);
+  ASSERT_GT(glassDown, start + 2.2);
+  EXPECT_NEAR(sfxAfter(kTap, glassDown), glassDown, kFrames);
+  const double glassPlaced = sfxAfter(kPut, glassDown);
+  EXPECT_NEAR(sfx(kWater) - glassPlaced, 1.5, kFrames);
+
+  const double jugPlaced = sfxAfter(kPut, input("down", 137, 360));
+  EXPECT_NEAR(sfx(kPourIt) - jugPlaced, 1.0, kFrames);
+
+  // The tap tips the jug 0.5 s later; it pours 1.8 s after that and the
+  // dish is asked for 4.4 s after the pour starts.
+  const double jugTapped = input("down", 760, 640);
+  ASSERT_GT(jugTapped, 0);
+  EXPECT_NEAR(sfxAfter(kTap, jugTapped), jugTapped, kFrames);
+  EXPECT_NEAR(sfx(kPouring) - jugTapped, 2.3, kFrames);
+  EXPECT_NEAR(sfx(kDish) - jugTapped, 6.7, kFrames);
+
+  EXPECT_NEAR(sfx(kBall) - sfx(kDishSplash), 10, kFrames);
+  EXPECT_NEAR(sfx(kRests) - sfx(kBallSplash), 1.1, kFrames);
+  EXPECT_NEAR(sfx(kSalt) - sfx(kBallSplash), 5.4, kFrames);
+  const double bowlPlaced = sfxAfter(kPut, input("down", 897, 353));
+  EXPECT_NEAR(sfx(kSpoon) - bowlPlaced, 1.0, kFrames);
+
+  // Each spoonful: poured a second after it is set over the glass, and
+  // "STIR" as the stirring starts and again a second later.
+  const auto scoops = timesOf("sfx", "file", kScoop);
+  const auto pours = timesOf("sfx", "file", kSaltPour);
+  const auto stirs = timesOf("sfx", "file", kStir);
+  ASSERT_EQ(scoops.size(), 2u);
+  ASSERT_EQ(pours.size(), 2u);
+  ASSERT_EQ(stirs.size(), 4u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const double placed = sfxAfter(kPut, scoops[i]);
+    EXPECT_NEAR(pours[i] - placed, 1, kFrames);
+    EXPECT_NEAR(stirs[2 * i] - placed, 2, kFrames);
+    EXPECT_NEAR(stirs[2 * i + 1] - placed, 3, kFrames);
+  }
+  const double secondPlaced = sfxAfter(kPut, scoops[1]);
+  EXPECT_NEAR(sfx(kFloats) - secondPlaced, 8.3, kFrames);
+
+  // A small burst a frame after each good drop: glass, jug, dish, ball, salt.
+  const double drops[] = {glassPlaced, jugPlaced, sfx(kDishSplash), sfx(kBallSplash), bowlPlaced};
+  std::vector<double> bursts;
+  for (double t : timesOf("particle", "file", "BlueGray_Explosion_Particle.plist"))
+    if (t > start && t < burst()) bursts.push_back(t);
+  ASSERT_EQ(bursts.size(), std::size(drops));
+  for (size_t i = 0; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i] - drops[i], 0, kFrames) << "burst " << i;
+}
+
+TEST_P(FloatingBallPlaythrough, TheBallFloatsThenTheBurstAndTheConclusion) {
+  const double secondPlaced = sfxAfter(kPut, timesOf("sfx", "file", kScoop).back());
+  EXPECT_NEAR(burst() - secondPlaced, 10.8, kFrames);
+  EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), burst(), 0.001);
+  // A second later the conclusion opens; it is read 1.8 s after it starts,
+  // stays 10.48 s and the level screen comes 3 s after that.
+  EXPECT_NEAR(timeOf("music", "file", "ConclusionSound_9.mp3") - burst(), 1 + 1.8, kFrames);
+  const auto levels = timesOf("scene", "name", "LevelScreen1");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_NEAR(levels.back() - burst(), 1 + 10.48 + 3, kFrames);
+}
+
+TEST_P(FloatingBallPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
+  ASSERT_GT(burst(), 0);
+  const std::set<std::string> scene = {
+      kGlass,    kWater,      kPourIt, kPouring, kDish,  kDishSplash,
+      kBall,     kBallSplash, kRests,  kSalt,    kSpoon, kScoop,
+      kSaltPour, kStir,       kFloats, kPut,     kTap,   "STONE COME OUT IN FX.mp3"};
+  for (const Line& l : trace_) {
+    if (l.t < burst()) continue;
+    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
+        << l.str("file") << " at " << l.t << " after the burst at " << burst();
+    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
+        << "small burst at " << l.t;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Storms of input inside the floating-ball experiment, from its first frame
+// to its conclusion: the child's own drags in their order mixed with random taps
+// and drags, fingers put down and never lifted, fingers lifted that never
+// went down, back keys, and the app sent to the background and back. The
+// game must never crash or wedge: after each storm the experiment can still
+// be played to its end and the level screen comes back by itself.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RobustFixture.h"
+#include "frame/GameGlobals.h"
+
+namespace {
+
+constexpr const char* kScene = "phase9_how_to_make_dead_sea";
+
+class FloatingBallMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  void checkedFrame() {
+    frame();
+    const std::string name = runningSceneName();
+    if (!isKnownScreen(name) && badScreen_.empty()) {
+      std::ostringstream s;
+      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
+      badScreen_ = s.str();
+    }
+    if (name == kScene && var_which_class == 15) sawConclusion_ = true;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) checkedFrame();
+  }
+  void wait(float seconds) { frames(static_cast<int>(seconds / engine::Director::kFrameStep)); }
+  void stroke(float x1, float y1, float x2, float y2, float seconds, int id = 0) {
+    touchDown(x1, y1, id);
+    const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
+    for (int i = 1; i <= n; ++i) {
+      checkedFrame();
+      const float k = static_cast<float>(i) / n;
+      touchMove(x1 + (x2 - x1) * k, y1 + (y2 - y1) * k, id);
+    }
+    touchUp(x2, y2, id);
+  }
+  void press(float x, float y, int id = 0) {
+    touchDown(x, y, id);
+    checkedFrame();
+    touchUp(x, y, id);
+  }
+  void liftAll() {
+    for (int id = 0; id <= 9; ++id) touchUp(512, 384, id);
+  }
+
+  // What the child does, in order, each with the time it takes before the
+  // next can be done; a move that does not fit the moment does nothing.
+  struct Move {
+    std::function<void()> act;
+    float settle;
+  };
+  std::vector<Move> childMoves() {
+    return {
+        {[this] { stroke(137, 560, 513, 130, 0.5f); }, 2},      // glass
+        {[this] { stroke(137, 360, 738, 460, 0.5f); }, 1.5f},   // jug
+        {[this] { press(760, 640); }, 7.5f},                    // tap: it pours
+        {[this] { stroke(121, 131, 513, 545, 0.5f); }, 10.5f},  // dish
+        {[this] { stroke(886, 530, 513, 540, 0.5f); }, 6},      // ball
+        {[this] { stroke(897, 353, 699, 316, 0.5f); }, 1.5f},   // salt bowl
+        {[this] { stroke(800, 450, 700, 560, 0.4f); }, 9},      // first spoonful
+        {[this] { stroke(800, 450, 700, 560, 0.4f); }, 12},     // second spoonful
+    };
+  }
+
+  // From whatever screen runs, the road into the experiment: the level
+  // screen opens on the page of the experiment last chosen.
+  bool enterExperiment() {
+    for (int tries = 0; tries < 6 && runningSceneName() != kScene; ++tries) {
+      const std::string s = runningSceneName();
+      if (s == "HelloWorld") {
+        wait(3.5f);
+        press(514, 204);
+        waitForScene("LevelScreen1", 10);
+        wait(2.5f);
+        if (RunningView != 9)
+          for (int i = 0; i < 8; ++i) {
+            stroke(700, 400, 300, 400, 0.3f);
+            wait(0.6f);
+          }
+      } else if (s == "LevelScreen1") {
+        wait(0.5f);
+        press(512, 400);
+        waitForScene("equipmentscreeen", 3);
+      } else if (s == "equipmentscreeen") {
+        press(998, 685);
+        waitForScene(kScene, 15);
+      } else {
+        back();
+        wait(1.5f);
+      }
+    }
+    return runningSceneName() == kScene;
+  }
+
+  // The storm: mostly the child's own moves in turn, and every kind of
+  // nonsense in between.
+  void storm(std::mt19937_64& rng, float seconds) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto uniform = [&](float lo, float hi) {
+      return std::uniform_real_distribution<float>(lo, hi)(rng);
+    };
+    const double end = engine::Director::getInstance()->getTotalTime() + seconds;
+    const auto moves = childMoves();
+    size_t next = 0;
+    while (engine::Director::getInstance()->getTotalTime() < end) {
+      if (runningSceneName() != kScene && var_which_class != 15) {
+        if (!enterExperiment()) return;
+        next = 0;
+      }
+      const int r = pick(0, 99);
+      if (r < 50) {
+        moves[next++ % moves.size()].act();
+      } else if (r < 62) {
+        press(uniform(-20, 1044), uniform(-20, 788));
+      } else if (r < 72) {
+        stroke(uniform(0, 1024), uniform(0, 768), uniform(0, 1024), uniform(0, 768),
+               uniform(0.02f, 0.8f));
+      } else if (r < 77) {
+        for (int i = pick(1, 4); i > 0; --i)
+          touchDown(uniform(0, 1024), uniform(0, 768), pick(1, 5));
+      } else if (r < 81) {
+        for (int i = pick(1, 3); i > 0; --i) {
+          if (pick(0, 1))
+            touchUp(uniform(0, 1024), uniform(0, 768), pick(0, 9));
+          else
+            touchMove(uniform(0, 1024), uniform(0, 768), pick(0, 9));
+        }
+      } else if (r < 86) {
+        app_.applicationDidEnterBackground();
+        for (int i = pick(0, 90); i > 0; --i) {
+          if (pick(0, 9) == 0) press(uniform(0, 1024), uniform(0, 768));
+          checkedFrame();
+        }
+        app_.applicationWillEnterForeground();
+      } else if (r < 88) {
+        for (int i = pick(1, 3); i > 0; --i) {
+          back();
+          frames(pick(0, 3));
+        }
+      } else {
+        frames(pick(1, 60));
+      }
+      frames(pick(0, 20));
+    }
+  }
+
+  // After a storm and a quiet spell: the experiment plays to its end from
+  // wherever it stands, and the level screen comes back by itself.
+  void expectItStillPlaysToTheEnd() {
+    liftAll();
+    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+    wait(12);
+    if (runningSceneName() != kScene) {
+      ASSERT_TRUE(enterExperiment());
+      wait(3);  // the glass is lit 2.2 s in
+    }
+    for (int pass = 0; pass < 2 && runningSceneName() == kScene && var_which_class != 15; ++pass)
+      for (const auto& move : childMoves()) {
+        move.act();
+        wait(move.settle);
+      }
+    EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the experiment never ended";
+    EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  }
+
+  std::string badScreen_;
+  bool sawConclusion_ = false;
+};
+
+TEST_P(FloatingBallMonkey, StormsFromTheFirstFrameNeverWedgeTheExperiment) {
+  std::mt19937_64 rng(GetParam());
+  engine::seedRandom(GetParam());
+  launch();
+  ASSERT_TRUE(enterExperiment());
+  // The storm starts on the experiment's first frame.
+  storm(rng, 150);
+  expectItStillPlaysToTheEnd();
+  std::cout << "seed " << GetParam()
+            << (sawConclusion_ ? ": the storm reached the conclusion\n"
+                               : ": the storm stayed in the steps\n");
+}
+
+// The storm starts once the second spoonful is over the glass: through the
+// stirring, the ball rising, the final burst and the conclusion.
+TEST_P(FloatingBallMonkey, StormThroughTheEndingAndTheConclusion) {
+  std::mt19937_64 rng(GetParam());
+  engine::seedRandom(GetParam());
+  launch();
+  ASSERT_TRUE(enterExperiment());
+  wait(3);
+  const auto moves = childMoves();
+  for (const auto& move : moves) {
+    move.act();
+    if (&move != &moves.back()) wait(move.settle);
+  }
+  ASSERT_EQ(runningSceneName(), kScene);
+  storm(rng, 30);
+  expectItStillPlaysToTheEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FloatingBallMonkey, ::testing::Values(3, 19, 77, 2027));
+
+}  // namespace
