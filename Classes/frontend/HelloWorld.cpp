@@ -37,10 +37,12 @@ FiniteTimeAction* wobble5() {
                            DelayTime::create(2.5f)});
 }
 
-// A quick press: down to half size and back.
-FiniteTimeAction* pressPulse() {
+// A quick press: down to half size and back to the size the button had,
+// so a button hidden at scale 0 stays hidden and a single point.
+FiniteTimeAction* pressPulse(const Node* button) {
+  const float sx = button->getScaleX(), sy = button->getScaleY();
   return Sequence::create(
-      {ScaleTo::create(0.1f, 0.5f * LAYOUT_SCALE), ScaleTo::create(0.1f, LAYOUT_SCALE)});
+      {ScaleTo::create(0.1f, 0.5f * sx, 0.5f * sy), ScaleTo::create(0.1f, sx, sy)});
 }
 
 }  // namespace
@@ -164,8 +166,13 @@ void HelloWorld::play_title_sound() {
 }
 
 void HelloWorld::reset_title_sound() {
-  setTouchEnabled(true);
+  // After a play press the screen stays locked until it is replaced.
+  if (!playPressed()) setTouchEnabled(true);
   title_sound_lock = 0;
+}
+
+bool HelloWorld::playPressed() const {
+  return play_button->getTag() == 1;
 }
 
 void HelloWorld::effects() {
@@ -276,7 +283,7 @@ void HelloWorld::ccTouchesBegan(TouchSet* touches, Event*) {
     var_multi_lang = 1;
     scheduleOnce(&HelloWorld::stopMultiClickSound, 0.5f);
     audio->playEffect("other button.mp3");
-    language_button->runAction(pressPulse());
+    language_button->runAction(pressPulse(language_button));
     scheduleOnce(&HelloWorld::Multi_Lang, 0.5f);
     demoClass::VexPromotion_HideMoreButton();
     isMultiLanguagePopupOpen = true;
@@ -288,7 +295,7 @@ void HelloWorld::ccTouchesBegan(TouchSet* touches, Event*) {
   Sprite* words[] = {title_word1, title_word2, title_word3};
   bool onTitle = false;
   for (auto* w : words) onTitle = onTitle || w->getBoundingBox().containsPoint(touch_location);
-  if (onTitle && title_sound_lock == 0) {
+  if (onTitle && title_sound_lock == 0 && !playPressed()) {
     play_title_sound();
     for (auto* w : words) {
       w->stopAllActions();
@@ -308,7 +315,7 @@ void HelloWorld::ccTouchesBegan(TouchSet* touches, Event*) {
   if (sound_switch->getBoundingBox().containsPoint(touch_location) && touch_lock == 0) {
     touch_lock = 1;
     scheduleOnce(&HelloWorld::stopMultiClickSound, 0.5f);
-    sound_switch->runAction(pressPulse());
+    sound_switch->runAction(pressPulse(sound_switch));
     audio->playEffect("other button.mp3");
     if (Music == 1) {
       sound_switch->setTexture("main_sound-off.png");

@@ -39,4 +39,7 @@ class HelloWorld : public engine::Layer {
   int touch_lock = 0;
   int title_sound_lock = 0;
   engine::Vec2 touch_location;
+
+ private:
+  bool playPressed() const;
 };

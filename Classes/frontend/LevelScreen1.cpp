@@ -23,9 +23,12 @@ void setFullScreenScale(Node* n) {
   n->setScaleY(POSY);
 }
 
-FiniteTimeAction* pressPulse() {
+// A quick press: down to half size and back to the size the button had,
+// so a button hidden at scale 0 stays hidden and a single point.
+FiniteTimeAction* pressPulse(const Node* button) {
+  const float sx = button->getScaleX(), sy = button->getScaleY();
   return Sequence::create(
-      {ScaleTo::create(0.1f, 0.5f * LAYOUT_SCALE), ScaleTo::create(0.1f, LAYOUT_SCALE)});
+      {ScaleTo::create(0.1f, 0.5f * sx, 0.5f * sy), ScaleTo::create(0.1f, sx, sy)});
 }
 
 }  // namespace
@@ -157,8 +160,10 @@ void LevelScreen1::ccTouchesBegan(TouchSet* touches, Event*) {
   if (language_button->getBoundingBox().containsPoint(touch_location) && touch_lock == 0) {
     var_multi_lang = 1;
     AudioEngine::getInstance()->playEffect("other button.mp3");
-    language_button->runAction(pressPulse());
+    language_button->runAction(pressPulse(language_button));
     isMultiLanguagePopupOpen = true;
+    // This tap began a drag in the strip, whose end the popup will take.
+    scroll_layer->forgetDrag();
     Multi_LevelScreen = LanguageSelection::create();
     addChild(Multi_LevelScreen, 1000);
     demoClass::VexPromotion_HideMoreButton();
@@ -167,7 +172,7 @@ void LevelScreen1::ccTouchesBegan(TouchSet* touches, Event*) {
 
   if (back_button->getBoundingBox().containsPoint(touch_location) && back_button->getTag() != 1) {
     back_button->setTag(1);
-    back_button->runAction(pressPulse());
+    back_button->runAction(pressPulse(back_button));
     AudioEngine::getInstance()->playEffect("other button.mp3");
     scheduleOnce(&LevelScreen1::Call_Back, 0.15f);
   }

@@ -133,24 +133,32 @@ void ScrollLayer::onExit() {
   Layer::onExit();
 }
 
+void ScrollLayer::forgetDrag() {
+  if (touch_state != 1) return;
+  touch_state = 2;
+  setPosition(Vec2(static_cast<float>((page_span * (1 - current_page)) / 2), 0));
+}
+
 bool ScrollLayer::ccTouchBegan(Touch* touch, Event*) {
+  forgetDrag();  // the end of an earlier drag never came
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
   if (!isMultiLanguagePopupOpen && touch_rect.containsPoint(at) && touch_state == 2) {
     touch_state = 1;
     drag_start_x = truncatedX(at.x);
+    drag_touch_id = touch->getID();
   }
   return true;
 }
 
 void ScrollLayer::ccTouchMoved(Touch* touch, Event*) {
-  if (isMultiLanguagePopupOpen || touch_state != 1) return;
+  if (isMultiLanguagePopupOpen || touch_state != 1 || touch->getID() != drag_touch_id) return;
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
   const int pageX = (page_span * (1 - current_page)) / 2;
   setPosition(Vec2(static_cast<float>(pageX) + (at.x - static_cast<float>(drag_start_x)), 0));
 }
 
 void ScrollLayer::ccTouchEnded(Touch* touch, Event*) {
-  if (isMultiLanguagePopupOpen || touch_state != 1) return;
+  if (isMultiLanguagePopupOpen || touch_state != 1 || touch->getID() != drag_touch_id) return;
   const Vec2 at = getParent()->convertToNodeSpace(touch->getLocation());
   const int d = truncatedX(at.x) - drag_start_x;
   if (d < page_span / -6 && current_page < item_count)

@@ -26,6 +26,9 @@ class ScrollLayer : public engine::Layer {
   void touchOnOff();
   void setTouchON();
   void CHage_Tag();
+  // Drops a drag whose end this layer will not hear (a popup opened over
+  // it, or a new touch began first) and puts the strip back on its page.
+  void forgetDrag();
   void update(float dt) override;
 
   void onEnter() override;
@@ -42,5 +45,6 @@ class ScrollLayer : public engine::Layer {
   std::vector<engine::MenuItem*> items;
   int touch_state = 0;
   int drag_start_x = 0;
+  int drag_touch_id = -1;  // the touch that drives the drag; others are ignored
   VexScrollingMenuNew* menu = nullptr;
 };

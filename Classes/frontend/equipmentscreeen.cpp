@@ -1,5 +1,6 @@
 #include "frontend/equipmentscreeen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/actions.h"
@@ -93,6 +94,25 @@ void setFullScreenScale(Node* n) {
   n->setScaleY(POSY);
 }
 
+// The green board of each panel picture starts this far in from its left
+// and right edges, in the picture's own units; the names are written on it.
+constexpr float kBoardInset = 32;      // "equiment_panel.png"
+constexpr float kWideBoardInset = 92;  // "eq_screeen_Iphone-BG.png"
+
+// A name wider than the room the board leaves around its place is scaled
+// down evenly to fit, staying centred where it stands.
+void fitOnBoard(Label* name, const Sprite* panel, float inset) {
+  const Rect box = panel->getBoundingBox();
+  const float unit = box.size.width / panel->getContentSize().width;
+  const float left = box.getMinX() + inset * unit, right = box.getMaxX() - inset * unit;
+  const float x = name->getPositionX();
+  const float room = 2 * std::min(x - left, right - x);
+  const float width = name->getBoundingBox().size.width;
+  if (room <= 0 || width <= room) return;
+  const float k = room / width;
+  name->setScale(name->getScaleX() * k, name->getScaleY() * k);
+}
+
 }  // namespace
 
 Scene* equipmentscreeen::scene() {
@@ -161,6 +181,7 @@ bool equipmentscreeen::init() {
     label[i] = Label::create(e.name, "Arial Rounded MT Bold", 30);
     setFullScreenScale(label[i]);
     label[i]->setPosition(Vec2(e.labelX * POSX, e.labelY * POSY));
+    fitOnBoard(label[i], panel, isIphone5 ? kWideBoardInset : kBoardInset);
     addChild(label[i], 1);
   }
   return true;

@@ -169,10 +169,9 @@ void ConclusionPopup::StartInstructionSound() {
 
 void ConclusionPopup::Navigation() {
   if (!popupTextFor(RunningView)) return;
-  Scene* next = experimentScene(RunningView);
-  if (!next) return;
+  // Hidden first: the experiment's set-up sends requests of its own.
   demoClass::VexPromotion_HideMoreButton();
-  Director::getInstance()->replaceScene(next);
+  Director::getInstance()->replaceScene(experimentScene(RunningView));
 }
 
 void ConclusionPopup::StartConclusion() {

@@ -4,7 +4,12 @@
 // behaviour of each experiment stays readable in its own file.
 #pragma once
 
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include "engine/actions.h"
+#include "engine/animation.h"
 #include "engine/touch.h"
 #include "engine/types.h"
 #include "frame/GameGlobals.h"
@@ -49,6 +54,23 @@ inline engine::RepeatForever* layoutPulse(float factor, float halfTime) {
   return engine::RepeatForever::create(
       engine::Sequence::create({engine::ScaleTo::create(halfTime, factor * LAYOUT_SCALE),
                                 engine::ScaleTo::create(halfTime, LAYOUT_SCALE)}));
+}
+
+// Frames first..last shown in turn, `delay` seconds each; `name` gives the
+// picture of frame n (for names with one number: `numbered`).
+inline engine::Animate* frameAnimation(int first, int last, float delay,
+                                       const std::function<std::string(int)>& name) {
+  engine::Animation* a = engine::Animation::create();
+  for (int n = first; n <= last; ++n) a->addSpriteFrameWithFileName(name(n));
+  a->setDelayPerUnit(delay);
+  return engine::Animate::create(a);
+}
+inline std::function<std::string(int)> numbered(const char* pattern) {
+  return [pattern](int n) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, n);
+    return std::string(name);
+  };
 }
 
 }  // namespace kit

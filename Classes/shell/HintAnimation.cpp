@@ -97,15 +97,21 @@ void HintAnimation::BlinkHint(Vec2 point, float delay) {
 }
 
 void HintAnimation::RoundHint(Vec2 point, float delay) {
-  const float big = 0.8f * LAYOUT_SCALE, small = 0.3f * LAYOUT_SCALE;
   roundHint->setScale(0);
   roundHint->stopAllActions();
   roundHint->setZOrder(100000);
-  roundHint->runAction(Sequence::create(
-      {DelayTime::create(delay), FadeTo::create(0.01f, 255), ScaleTo::create(0, big)}));
+  // The pulse waits for the ring to appear at 0.8, so it shrinks from there
+  // instead of growing out of a dot while the child already drags.
+  roundHint->runAction(Sequence::create({DelayTime::create(delay), FadeTo::create(0.01f, 255),
+                                         ScaleTo::create(0, 0.8f * LAYOUT_SCALE),
+                                         CallFunc::create(this, &HintAnimation::pulseRoundHint)}));
   roundHint->setRotation(static_cast<float>(hintRotation));
   roundHint->setVisible(true);
   roundHint->setPosition(point);
+}
+
+void HintAnimation::pulseRoundHint() {
+  const float big = 0.8f * LAYOUT_SCALE, small = 0.3f * LAYOUT_SCALE;
   roundHint->runAction(RepeatForever::create(
       Sequence::create({ScaleTo::create(0.5f, small), DelayTime::create(0.01f),
                         ScaleTo::create(0.5f, big), DelayTime::create(0.01f)})));

@@ -38,6 +38,7 @@ class HintAnimation : public engine::Layer {
   int hintRotation = 0;
 
  private:
+  void pulseRoundHint();
   void recordTouch(engine::TouchSet* touches);
   engine::Vec2 lastTouch_;
   engine::Sprite* handHint = nullptr;

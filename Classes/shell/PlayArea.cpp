@@ -6,6 +6,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/demoClass.h"
 #include "frontend/LevelScreen1.h"
+#include "shell/ConclusionPopup.h"
 #include "shell/HintAnimation.h"
 #include "shell/ParticleSetup.h"
 #include "shell/SettingPanal.h"
@@ -143,7 +144,19 @@ void PlayArea::setSfx() {
   AudioEngine::getInstance()->playEffect(kDrawerSound, false);
 }
 
+// The instruction popup stands on its own table; the conclusion popup is
+// added onto the experiment's table.
+bool PlayArea::underPopup() const {
+  if (dynamic_cast<const ConclusionPopup*>(getParent())) return true;
+  for (const Node* c : getChildren())
+    if (dynamic_cast<const ConclusionPopup*>(c)) return true;
+  return false;
+}
+
 void PlayArea::keyBackClicked() {
+  // A popup over the table answers the back key alone, with its own fade
+  // and music; leaving from here as well would build a second level screen.
+  if (underPopup()) return;
   AudioEngine::getInstance()->stopAllEffects();
   Director::getInstance()->replaceScene(LevelScreen1::scene());
 }

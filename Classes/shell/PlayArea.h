@@ -51,6 +51,7 @@ class PlayArea : public engine::Layer {
 
  private:
   void recordTouch(engine::TouchSet* touches);
+  bool underPopup() const;
 
   engine::Sprite* tablePicture = nullptr;
   engine::Sprite* rearRing = nullptr;

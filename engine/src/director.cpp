@@ -47,6 +47,10 @@ void Director::replaceScene(Scene* scene) {
   if (next_) next_->release();
   next_ = scene;
   fadeDuration_ = 0;
+  // The outgoing scene is finished from this moment: its timers, actions,
+  // touch and back-key handlers stop now, so nothing left of it in this
+  // frame can override the scene just chosen.
+  if (running_ && running_->isRunning()) running_->onExit();
 }
 
 void Director::replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color) {

@@ -131,7 +131,7 @@ void Label::updateTexture() {
   } else {
     LOG_WARN("no font could be opened for '" << fontName_ << "'; text is not drawn");
   }
-  lineCount_ = lines.size();
+  lines_ = lines;
 
   int textW = 0;
   for (const auto& l : lines) textW = std::max(textW, font->measure(l));

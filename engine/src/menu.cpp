@@ -177,6 +177,14 @@ bool shownOnScreen(const Node* n) {
     if (!n->isVisible()) return false;
   return true;
 }
+
+// An item shrunk to nothing on screen (its own scale or an ancestor's is 0)
+// has a bounding box of a single point or line; it cannot be touched.
+bool hasAreaOnScreen(const Node* n) {
+  const AffineTransform t = n->nodeToWorldTransform();
+  const Size s = n->getContentSize();
+  return (t.a * t.d - t.b * t.c) * s.width * s.height != 0;
+}
 }  // namespace
 
 MenuItem* Menu::itemForTouch(const Vec2& worldPoint) const {
@@ -190,7 +198,7 @@ MenuItem* Menu::itemForTouch(const Vec2& worldPoint) const {
   });
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(*it);
-    if (!item || !item->isEnabled() || !item->isVisible()) continue;
+    if (!item || !item->isEnabled() || !item->isVisible() || !hasAreaOnScreen(item)) continue;
     if (item->getBoundingBox().containsPoint(local)) return item;
   }
   return nullptr;

@@ -29,31 +29,42 @@ void splitLongWord(const std::string& word, float maxWidth,
   }
 }
 
+// Words and the runs of spaces between them: a run inside a line is kept as
+// written; the whole run at a break is dropped, so no line starts or ends
+// with the spaces it was broken at.
 void wrapParagraph(const std::string& para, float maxWidth,
                    const std::function<float(const std::string&)>& measure,
                    std::vector<std::string>& lines) {
+  const auto fits = [&](const std::string& s) { return maxWidth <= 0 || measure(s) <= maxWidth; };
   std::string line;
+  bool afterBreak = false;  // the line began at a break, so its gap is gone
   size_t pos = 0;
-  bool first = true;
-  while (pos <= para.size()) {
-    size_t sp = para.find(' ', pos);
-    if (sp == std::string::npos) sp = para.size();
-    std::string word = para.substr(pos, sp - pos);
-    pos = sp + 1;
-    std::string candidate = first ? word : line + " " + word;
-    first = false;
-    if (maxWidth <= 0 || measure(candidate) <= maxWidth) {
+  while (true) {
+    size_t wordStart = para.find_first_not_of(' ', pos);
+    if (wordStart == std::string::npos) wordStart = para.size();
+    const std::string gap = para.substr(pos, wordStart - pos);
+    size_t wordEnd = para.find(' ', wordStart);
+    if (wordEnd == std::string::npos) wordEnd = para.size();
+    const std::string word = para.substr(wordStart, wordEnd - wordStart);
+    pos = wordEnd;
+    const bool freshLine = line.empty() && afterBreak;
+    if (word.empty()) {  // spaces closing the paragraph stay if they fit
+      if (!freshLine && fits(line + gap)) line += gap;
+      break;
+    }
+    std::string candidate = freshLine ? word : line + gap + word;
+    if (fits(candidate)) {
       line = std::move(candidate);
       continue;
     }
-    // Does not fit: the word starts a new line (dropping the space).
+    // Does not fit: the word starts a new line and the gap is dropped.
     if (!line.empty()) lines.push_back(line);
     line.clear();
-    if (measure(word) <= maxWidth) {
-      line = std::move(word);
-    } else {
+    afterBreak = true;
+    if (fits(word))
+      line = word;
+    else
       splitLongWord(word, maxWidth, measure, lines, line);
-    }
   }
   lines.push_back(line);
 }

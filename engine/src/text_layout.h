@@ -10,7 +10,8 @@ namespace engine {
 // Lines of `text` no wider than `maxWidth` by `measure` (maxWidth <= 0: no
 // limit). Lines break at '\n' and at plain spaces only, so a no-break space
 // keeps its words together; a word wider than the line is split between
-// characters. The spaces at a break are dropped.
+// characters. The spaces at a break are dropped; runs of spaces inside a
+// line are kept.
 std::vector<std::string> wrapText(const std::string& text, float maxWidth,
                                   const std::function<float(const std::string&)>& measure);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
 #include "engine/trace.h"
@@ -28,9 +29,9 @@ TEST_F(DirectorTest, ReplacedSceneDiesAfterTheFrameWithItsCalls) {
   EXPECT_EQ(Tracked::alive, alive);  // still there until the frame is done
   step(0.1f);
   EXPECT_EQ(Tracked::alive, alive - 1);
-  EXPECT_EQ(calls, 2);  // it saw that last frame, and nothing after
+  EXPECT_EQ(calls, 1);  // stopped the moment its replacement was asked for
   step(0.1f);
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 1);
   EXPECT_EQ(dir()->getRunningScene(), next);
   EXPECT_EQ(Director::sceneName(next), "TitleLayer");
 }
@@ -106,4 +107,62 @@ TEST_F(DirectorTest, PicturesOfALeftSceneAreDroppedAndSharedOnesKept) {
   EXPECT_NE(cache->textureForKey("on-both-screens.png"), nullptr);
   dir()->reset();
   cache->removeAllTextures();
+}
+
+// A layer of the outgoing scene: leaves for `next` on a touch or the back
+// key and logs whatever it is still asked to do.
+struct Leaver : Layer {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  Scene* next = nullptr;
+  void leave(const std::string& why) {
+    log->push_back(name + ":" + why);
+    if (next) Director::getInstance()->replaceScene(next);
+  }
+  void ccTouchesBegan(TouchSet*, Event*) override { leave("touch"); }
+  void keyBackClicked() override { leave("back"); }
+};
+
+// Once a replacement is asked for, the outgoing scene is finished even
+// inside the frame: its other handlers, timers and action call-backs do not
+// run, so none of them can override the scene already chosen.
+TEST_F(DirectorTest, NothingOfTheOutgoingSceneRunsOnceAReplacementIsAsked) {
+  for (const char* input : {"back", "touch"}) {
+    SCOPED_TRACE(input);
+    SetUp();
+    std::vector<std::string> log;
+    RefPtr<Scene> chosen(Scene::create());
+    RefPtr<Scene> timed(Scene::create());  // what the old scene's own hand-over shows
+    auto add = [&](const char* name, const RefPtr<Scene>& next) {
+      auto* l = createWithInit<Leaver>();
+      l->log = &log;
+      l->name = name;
+      l->next = next.get();
+      l->setKeypadEnabled(true);
+      l->setTouchEnabled(true);
+      scene->addChild(l);
+      return l;
+    };
+    // The back key goes to layers in the order they enabled it, a touch to
+    // the newest handler first: either way "first" is asked first.
+    const bool back = std::string(input) == "back";
+    Leaver* second = nullptr;
+    if (back) add("first", chosen);
+    second = add("second", timed);
+    if (!back) add("first", chosen);
+    second->scheduleOnce([&](float) { second->leave("timer"); }, "handOver", 0.05f);
+    second->runAction(Sequence::create(
+        {DelayTime::create(0.05f), CallFunc::create([&] { second->leave("action"); })}));
+    step(0.04f);
+    if (back)
+      dir()->dispatchBackKey();
+    else
+      dir()->getTouchDispatcher()->touchesBegan({{1, {100, 100}}});
+    step(0.02f);  // the hand-over falls due in this same frame
+    EXPECT_EQ(dir()->getRunningScene(), chosen.get());
+    EXPECT_EQ(log, std::vector<std::string>{std::string("first:") + input});
+    step(0.1f);
+    EXPECT_EQ(dir()->getRunningScene(), chosen.get());
+    TearDown();
+  }
 }

@@ -447,20 +447,18 @@ TEST_F(FloatingBall, TheRingComesOnceAndTheLowZoneKeepsTheToolWhereItWas) {
   touchMove(640, 150);
   EXPECT_TRUE(scene_->isHintShown());
   EXPECT_EQ(ring()->getPosition(), Vec2(513, 150));
+  // Below the placement column, before the ring shows, the glass stays
+  // where it was however often the finger moves, and the ring is not
+  // started again: it still shows when its first delay ends.
+  for (int i = 0; i < 20; ++i) touchMove(700 + i, 100);
+  EXPECT_EQ(glass->getPosition(), Vec2(640, 150));
+  EXPECT_EQ(scene_->getDragMode(), Ball::kGlassDrag);
   advance(0.25f);
   EXPECT_EQ(ring()->getOpacity(), 0);
   advance(0.1f);
   EXPECT_EQ(ring()->getOpacity(), 255);
-  // Below the placement column the glass stays where it was, however
-  // often the finger moves, and the ring is not started again.
-  for (int i = 0; i < 20; ++i) touchMove(700 + i, 100);
-  EXPECT_EQ(glass->getPosition(), Vec2(640, 150));
-  EXPECT_GT(ring()->getScaleX(), 0);
-  EXPECT_EQ(ring()->getOpacity(), 255);
-  EXPECT_EQ(scene_->getDragMode(), Ball::kGlassDrag);
-  // Grown to its full size the ring reaches the glass, and the drop test
-  // of a low move places it.
-  advance(0.65f);
+  // The ring appears at its drop size, reaching the glass, and the drop
+  // test of the next low move places it.
   touchMove(700, 100);
   EXPECT_EQ(scene_->getDragMode(), Ball::kDragDone);
   EXPECT_FLOAT_EQ(piece(Ball::kGlassFront)->getScaleX(), 1);

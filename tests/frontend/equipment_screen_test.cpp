@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "FrontendFixture.h"
+#include "engine/texture.h"
 #include "frontend/LevelScreen1.h"
 #include "frontend/ScrollLayer.h"
 #include "frontend/equipmentscreeen.h"
@@ -82,6 +85,52 @@ TEST_F(EquipmentScreen, BackKeyReturnsToTheLevelScreenOnThisExperiment) {
   frame();
   EXPECT_EQ(runningSceneName(), "LevelScreen1");
   EXPECT_EQ(screen<LevelScreen1>()->scroll_layer->current_page, 5);
+}
+
+// Left and right edge of the green board of the panel picture, along its
+// middle row, in the screen layer's space: where the wooden frame ends.
+std::pair<float, float> boardEdges(const engine::Sprite* panel) {
+  const engine::Texture* t = panel->getTexture();
+  const auto& px = t->pixels();
+  const int row = t->height() / 2;
+  auto green = [&](int x) {
+    const uint8_t* p = &px[(static_cast<size_t>(row) * t->width() + x) * 4];
+    return p[3] > 200 && p[1] > p[0] + 30 && p[1] > p[2] + 10;
+  };
+  int left = 0, right = t->width() - 1;
+  while (left < right && !green(left)) ++left;
+  while (right > left && !green(right)) --right;
+  const engine::Rect box = panel->getBoundingBox();
+  const float unit = box.size.width / t->width();
+  return {box.getMinX() + left * unit, box.getMinX() + (right + 1) * unit};
+}
+
+// Every name stays on the board: one wider than the room around its place
+// is scaled down evenly, still centred where the table puts it.
+TEST_F(EquipmentScreen, EveryNameFitsOnTheBoardCentredOnItsPlace) {
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide screen" : "default screen");
+    SetUp();
+    if (wide) useWideScreen();
+    for (int e = 1; e <= 12; ++e) {
+      SCOPED_TRACE(e);
+      auto* s = open(e);
+      const auto [left, right] = boardEdges(s->panel);
+      ASSERT_LT(left + 100 * POSX, right);
+      for (int i = 0; i < pictures(s); ++i) {
+        const engine::Label* name = s->label[i];
+        const engine::Rect box = name->getBoundingBox();
+        EXPECT_GE(box.getMinX(), left) << name->getString();
+        EXPECT_LE(box.getMaxX(), right) << name->getString();
+        EXPECT_NEAR(box.getMidX(), name->getPositionX(), 0.01);
+        EXPECT_FLOAT_EQ(name->getScaleX() / name->getScaleY(), POSX / POSY);
+      }
+    }
+    auto* s = open(3);
+    EXPECT_LT(s->label[5]->getScaleX(), POSX) << "the long chemical name shrinks";
+    EXPECT_FLOAT_EQ(s->label[3]->getScaleX(), POSX) << "a name that fits keeps its size";
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -95,3 +95,35 @@ TEST_F(LanguagePopup, WideScreenCloseButtonMovesLeft) {
 }
 
 }  // namespace
+
+namespace {
+// The hidden language button of either screen stays a single point after
+// its press pulse: unseen, and still opened only on that exact point.
+TEST_F(LanguagePopup, HiddenButtonStaysAPointAfterItsPress) {
+  struct Case {
+    const char* screen;
+    bool overTitle;
+    engine::Vec2 point;
+    bool globeOnScreen;  // a grown globe would stand inside the screen
+  } cases[] = {{"title", true, {0, 768}, false}, {"level screen", false, {10, 250}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    SetUp();
+    c.overTitle ? openOverTitle() : openOverLevelScreen();
+    close();
+    advance(0.6f);
+    engine::Sprite* button = c.overTitle ? screen<HelloWorld>()->language_button
+                                         : screen<LevelScreen1>()->language_button;
+    EXPECT_EQ(button->getScaleX(), 0);
+    EXPECT_EQ(button->getScaleY(), 0);
+    if (c.globeOnScreen) {
+      tap(c.point.x + 50, c.point.y + 50);  // the middle of a grown globe
+      EXPECT_FALSE(isMultiLanguagePopupOpen);
+      advance(0.6f);
+    }
+    tap(c.point.x, c.point.y);
+    EXPECT_TRUE(isMultiLanguagePopupOpen);
+    TearDown();
+  }
+}
+}  // namespace

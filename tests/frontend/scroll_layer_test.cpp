@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "FrontendFixture.h"
@@ -90,6 +91,51 @@ TEST_F(Strip, DragsDoNothingWhileALanguagePopupIsOpen) {
   swipe(-400);
   EXPECT_EQ(strip()->current_page, 1);
   EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
+}
+
+// The tap that opens the language popup begins a drag whose end the strip
+// never hears; a touch whose end was lost is forgotten, so the next drag is
+// measured from its own start.
+TEST_F(Strip, ForgetsADragWhoseEndItNeverHeard) {
+  struct Case {
+    const char* how;
+    std::function<void()> lose;
+  } cases[] = {
+      {"popup closed by the back key",
+       [this] {
+         tap(10, 250);
+         EXPECT_EQ(strip()->touch_state, 2);
+         back();
+       }},
+      {"popup closed by its close button",
+       [this] {
+         tap(10, 250);
+         EXPECT_EQ(strip()->touch_state, 2);
+         frame();
+         tap(880, 691);
+       }},
+      {"a touch that never went up", [this] { touchDown(300, 400, 7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SetUp();
+    open();
+    c.lose();
+    advance(0.5f);
+    ASSERT_FALSE(isMultiLanguagePopupOpen);
+    touchDown(600, 400);
+    touchMove(500, 400);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -100);
+    touchMove(100, 400, 7);  // a forgotten touch moves it no more
+    touchUp(100, 400, 7);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -100);
+    touchMove(300, 400);
+    touchUp(300, 400);
+    advance(0.5f);
+    EXPECT_EQ(strip()->current_page, 2);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -512);
+    TearDown();
+  }
 }
 
 TEST_F(Strip, CentredButtonIsDrawnLarge) {

@@ -92,6 +92,25 @@ TEST_F(TitleScreen, TitleTapRestartsTheNarrationOnlyAfterItsLock) {
   EXPECT_FLOAT_EQ(title->title_word2->getScaleY(), POSY);
 }
 
+// A play press locks the whole title until it is replaced, the words too,
+// even when the narration's timer switches touches back on meanwhile (over
+// the warning, or in the 1.3 s before a later play leaves).
+TEST_F(TitleScreen, AfterAPlayPressTheTitleWordsNoLongerAnswer) {
+  for (bool firstPlay : {true, false}) {
+    SCOPED_TRACE(firstPlay ? "with the warning" : "without it");
+    SetUp();
+    isWarning = firstPlay;
+    untilTouchesOpen();
+    tap(516, 533);  // restarts the narration; its timer outlasts the press
+    advance(firstPlay ? 0.1f : 1.4f);
+    pressPlay();
+    const int spoken = count(sfxFiles(), "fizzbench .mp3");
+    while (runningSceneName() == "HelloWorld") tap(516, 533);
+    EXPECT_EQ(count(sfxFiles(), "fizzbench .mp3"), spoken);
+    TearDown();
+  }
+}
+
 TEST_F(TitleScreen, SoundSwitchTogglesOnlyTheMusicAndLocksForHalfASecond) {
   auto* audio = engine::AudioEngine::getInstance();
   untilTouchesOpen();

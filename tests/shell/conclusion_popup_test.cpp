@@ -64,7 +64,19 @@ TEST_F(InstructionPopupTest, TimelineSlidesTextInReadsItAndNavigatesAfterTheInst
 
 TEST_F(InstructionPopupTest, NavigationHidesTheMoreButtonAndStartsTheExperimentAtOnce) {
   startPopup(1);
-  advance(1 + 9.3f + 0.05f);
+  advance(1 + 9.3f - 0.05f);
+  const size_t mark = events_.size();
+  advance(0.1f);
+  // The more-apps button is hidden before the experiment's own set-up
+  // sends any request.
+  std::vector<std::string> requests;
+  for (size_t i = mark; i < events_.size(); ++i) {
+    const std::string& kind = events_[i].event.name();
+    if (kind == "host" || kind == "analytics") requests.push_back(events_[i].str("method"));
+  }
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front(), "hideMore");
+  EXPECT_EQ(count("host", "method", "hideMore"), 1u);
   EXPECT_EQ(runningSceneName(), "Phase1_LazyMagnet");
   EXPECT_NEAR(timeOf("scene", "name", "Phase1_LazyMagnet"), 10.3, 0.05);
   EXPECT_NEAR(timeOf("host", "method", "hideMore"), 10.3, 0.05);
@@ -188,4 +200,64 @@ TEST_F(ConclusionTest, BackKeyFadesToTheLevelScreenWithMenuMusic) {
   EXPECT_TRUE(engine::Director::getInstance()->isFading());
   advance(1.1f);
   EXPECT_EQ(runningSceneName(), "LevelScreen1");
+}
+
+// While a popup is up only its own back key runs, never the table's under
+// it as well: one level screen, one ad request and one screen name, reached
+// through the popup's fade.
+TEST_F(ConclusionTest, BackKeyOnEitherPopupBuildsOneLevelScreenThroughItsFade) {
+  for (bool conclusion : {false, true}) {
+    SCOPED_TRACE(conclusion ? "conclusion" : "instruction");
+    SetUp();
+    RunningView = 6;
+    if (conclusion) {
+      isOpenConlusion = true;
+      startPlayArea();
+      playArea_->particleSetup->ResetParticle(true, {}, 0);
+      advance(4);
+    } else {
+      engine::Director::getInstance()->runWithScene(ConclusionPopup::scene());
+      advance(3);
+    }
+    back();
+    frame();
+    EXPECT_TRUE(engine::Director::getInstance()->isFading());
+    advance(1.1f);
+    EXPECT_EQ(runningSceneName(), "LevelScreen1");
+    EXPECT_EQ(count("host", "method", "showInterstitialAd"), 1u);
+    EXPECT_EQ(count("analytics", "arg", "Fizzbench_LevelScreen1"), 1u);
+    TearDown();
+  }
+}
+
+// Every popup text wraps into lines that are its own words in order: no
+// line starts or ends with the spaces of a break, and the runs of spaces
+// inside a line stay as written.
+TEST_F(InstructionPopupTest, WrappedLinesKeepTheTextAndDropOnlyTheSpacesAtBreaks) {
+  const auto check = [](const std::string& text, const std::vector<std::string>& lines) {
+    SCOPED_TRACE(text.substr(0, 40));
+    ASSERT_GT(lines.size(), 1u);
+    size_t at = 0;
+    for (const std::string& line : lines) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_NE(line.front(), ' ') << line;
+      EXPECT_NE(line.back(), ' ') << line;
+      ASSERT_EQ(text.compare(at, line.size(), line), 0) << line;
+      at = text.find_first_not_of(' ', at + line.size());
+    }
+    EXPECT_EQ(at, std::string::npos);
+  };
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide screen" : "default screen");
+    SetUp();
+    if (wide) useWideScreen();
+    ConclusionPopup* popup = startPopup(1);
+    for (int n = 1; n <= 12; ++n) {
+      for (const char* stored : {popupTextFor(n)->instruction, popupTextFor(n)->conclusion}) {
+        popup->getLabel()->setString(shownText(stored));
+        check(shownText(stored), popup->getLabel()->lines());
+      }
+    }
+    TearDown();
+  }
 }

@@ -44,6 +44,29 @@ TEST_F(HintAnimationTest, RingAfterHideStaysUnseenForItsDelayThenPulsesBetweenEi
   EXPECT_NEAR(lo, 0.3f * LAYOUT_SCALE, 0.01);
 }
 
+// The ring appears at 0.8 of the layout scale the moment its delay ends and
+// shrinks from there; it does not grow out of a dot.
+TEST_F(HintAnimationTest, RingAppearsAtEightTenthsAfterItsDelayAndShrinks) {
+  hints_->HideRoundHint();
+  hints_->RoundHint({400, 300}, 0.3f);
+  const double t0 = now();
+  int frames = 0;
+  while (ring_->getOpacity() == 0 && frames++ < 60) {
+    EXPECT_EQ(ring_->getScaleX(), 0) << "unseen and untouchable during the delay";
+    frame();
+  }
+  EXPECT_NEAR(now() - t0, 0.3, 0.02);
+  EXPECT_NEAR(ring_->getScaleX(), 0.8f * LAYOUT_SCALE, 0.02);
+  float last = ring_->getScaleX();
+  for (int i = 0; i < 25; ++i) {
+    frame();
+    EXPECT_LT(ring_->getScaleX(), last);
+    last = ring_->getScaleX();
+  }
+  advance(0.1f);
+  EXPECT_NEAR(ring_->getScaleX(), 0.3f * LAYOUT_SCALE, 0.02);
+}
+
 TEST_F(HintAnimationTest, SecondRingJumpsAndRestartsFromNothing) {
   hints_->RoundHint({100, 100}, 0);
   advance(0.7f);

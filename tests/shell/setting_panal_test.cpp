@@ -127,3 +127,35 @@ TEST_F(SettingPanalTest, BuiltWithTheSwitchOffShowsTheSilentPicture) {
   startPlayArea();
   EXPECT_EQ(pictureOf(panel()->getSoundItem()->getNormalImage()), "Setting_soundof.png");
 }
+
+// A button drawn at scale 0 cannot be touched, not even on its very centre:
+// the settings button of ordinary screens, and the menu button once the
+// row has been folded.
+TEST_F(SettingPanalTest, ButtonAtScaleZeroIsNotHitEvenOnItsCentre) {
+  auto tapOn = [this](engine::Node* item) {
+    auto* d = engine::Director::getInstance();
+    const engine::Vec2 view = d->convertToUI(item->convertToWorldSpace(
+        {item->getContentSize().width / 2, item->getContentSize().height / 2}));
+    d->getTouchDispatcher()->touchesBegan({{0, view}});
+    frame();
+    d->getTouchDispatcher()->touchesEnded({{0, view}});
+    frame();
+  };
+  startPlayArea();
+  tapOn(panel()->getSettingItem());
+  EXPECT_EQ(panel()->getPanelState(), 1);
+  EXPECT_TRUE(sfxFiles().empty());
+
+  TearDown();
+  SetUp();
+  useWideScreen();
+  startPlayArea();
+  panel()->Setting();
+  advance(1.1f);
+  panel()->Setting();  // folds: the menu button shrinks to nothing
+  advance(1.0f);
+  ASSERT_EQ(panel()->getMenuItem()->getScaleX(), 0);
+  ASSERT_TRUE(panel()->getMenuMenu()->isTouchEnabled());
+  tapOn(panel()->getMenuItem());
+  EXPECT_NE(runningSceneName(), "LevelScreen1");
+}

@@ -31,8 +31,9 @@ class Director {
 
   // --- scenes ----------------------------------------------------------
   void runWithScene(Scene* scene);
-  // The old scene is destroyed with its nodes, actions and scheduled calls
-  // at the end of the current frame's updates, before the frame is drawn.
+  // The old scene stops at once (no more timers, actions, touches or back
+  // keys reach it) and is destroyed with its nodes, actions and scheduled
+  // calls at the end of the current frame's updates, before it is drawn.
   void replaceScene(Scene* scene);
   // Fades the old scene out to `color` and the new one in, `seconds` in all.
   void replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color = Color3B::BLACK);

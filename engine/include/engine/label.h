@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sprite.h"
 
@@ -37,7 +38,8 @@ class Label : public Sprite {
   TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
   // Lines of the last layout (tests and layout checks).
-  size_t lineCount() const { return lineCount_; }
+  size_t lineCount() const { return lines_.size(); }
+  const std::vector<std::string>& lines() const { return lines_; }
 
   // The font file a font name maps to ("Calibri" -> "Carlito-Regular.ttf").
   static std::string fontFileFor(const std::string& fontName);
@@ -50,7 +52,7 @@ class Label : public Sprite {
   Size dimensions_;
   TextHAlignment hAlign_ = TextHAlignment::CENTER;
   TextVAlignment vAlign_ = TextVAlignment::TOP;
-  size_t lineCount_ = 0;
+  std::vector<std::string> lines_;
   bool building_ = false;
 };
 

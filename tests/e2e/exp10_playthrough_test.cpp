@@ -1,0 +1,229 @@
+// Plays experiment 10 the way a child would, with the built program: the
+// level strip paged to button 10, the can stood on the table, the balloon on
+// its pump set beside it and the pump pressed, the gas lighter brought to the
+// hole and tapped, then the flight, the fall and the final burst. The trace
+// must show every instruction and effect in order and on time, the
+// conclusion, and nothing of the rocket scene once it has gone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Line;
+
+constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
+constexpr const char* kScene = "phase10_pringles_can_rockets";
+
+const char* const kTakeCan = "take a chips can with a hole.mp3";
+const char* const kTakeBalloon = "take a balloon filled with hydrogen gas .mp3";
+const char* const kPress = "press the pump attach to the balloon .mp3";
+const char* const kAir = "air release.mp3";
+const char* const kTakeLighter = "take a gas lighter .mp3";
+const char* const kIgnite = "lighter ignite.mp3";
+const char* const kWait = "wait for a while .mp3";
+const char* const kBlast = "pringles Rockets Up blast.mp3";
+const char* const kObserve = "you'll obseve that the can flies over like a rocket .mp3";
+const char* const kFall = "pringles Rockets down fall.mp3";
+const char* const kTap = "tap button.mp3";
+const char* const kPut = "put.mp3";
+
+class RocketPlaythrough : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The program plays the script once for each window size; every test of
+  // that size reads the same trace.
+  void SetUp() override {
+    const std::string window = GetParam();
+    auto [run, fresh] = runs_.try_emplace(window);
+    if (fresh) {
+      run->second.dir = fs::temp_directory_path() /
+                        ("fizz_exp10_playthrough_" + window + "_" + std::to_string(::getpid()));
+      const fs::path& dir = run->second.dir;
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      // Screenshots land beside a copy of the script, not in the source tree.
+      fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp10_playthrough.script",
+                    dir / "exp10_playthrough.script");
+      run->second.ok =
+          e2e::runFizzbench(dir, "--seed 1 --window " + window + " --script '" +
+                                     (dir / "exp10_playthrough.script").string() + "'");
+      run->second.trace = e2e::readTrace(dir / "trace.jsonl");
+    }
+    ok_ = run->second.ok;
+    trace_ = run->second.trace;
+    dir_ = run->second.dir;
+  }
+  static void TearDownTestSuite() {
+    for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
+    runs_.clear();
+  }
+
+  std::vector<double> timesOf(const std::string& ev, const std::string& key,
+                              const std::string& value) const {
+    std::vector<double> out;
+    for (const Line& l : trace_)
+      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
+    return out;
+  }
+  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
+    const auto all = timesOf(ev, key, value);
+    return all.empty() ? -1 : all.front();
+  }
+  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
+  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
+  double input(const std::string& kind, int x, int y) const {
+    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
+    for (const Line& l : trace_)
+      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
+    return -1;
+  }
+  double putAfter(double from) const {
+    for (double t : timesOf("sfx", "file", kPut))
+      if (t >= from) return t;
+    return -1;
+  }
+  // The effect id the trace gave the first playing of `file`.
+  std::string idOf(const std::string& file) const {
+    std::smatch m;
+    for (const Line& l : trace_)
+      if (l.ev == "sfx" && l.str("file") == file &&
+          std::regex_search(l.json, m, std::regex("\"id\":([0-9]+)")))
+        return m[1].str();
+    return "";
+  }
+
+  struct Run {
+    fs::path dir;
+    bool ok = false;
+    std::vector<Line> trace;
+  };
+  static inline std::map<std::string, Run> runs_;
+  fs::path dir_;
+  bool ok_ = false;
+  std::vector<Line> trace_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, RocketPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(RocketPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
+  EXPECT_TRUE(ok_);
+  std::vector<std::string> scenes;
+  for (const Line& l : trace_)
+    if (l.ev == "scene") scenes.push_back(l.str("name"));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
+                                              "equipmentscreeen", "ConclusionPopup", kScene,
+                                              "LevelScreen1"}));
+  EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_phase10_pringles_can_rockets"), 0);
+
+  std::ifstream script(dir_ / "exp10_playthrough.script");
+  for (std::string l; std::getline(script, l);)
+    if (l.starts_with("shot ")) {
+      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
+    }
+}
+
+TEST_P(RocketPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
+  const std::set<std::string> own = {kTakeCan, kTakeBalloon, kPress,   kAir,  kTakeLighter, kIgnite,
+                                     kWait,    kBlast,       kObserve, kFall, kTap,         kPut};
+  std::vector<std::string> heard;
+  for (const Line& l : trace_)
+    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
+  EXPECT_EQ(heard, (std::vector<std::string>{kTakeCan, kTap, kPut, kTakeBalloon, kTap, kPut, kPress,
+                                             kAir, kTakeLighter, kTap, kPut, kIgnite, kWait, kBlast,
+                                             kObserve, kFall}));
+}
+
+TEST_P(RocketPlaythrough, EachStepComesAtItsCue) {
+  const double start = timeOf("scene", "name", kScene);
+  ASSERT_GT(start, 0);
+  EXPECT_NEAR(sfx(kTakeCan) - start, 1.2, kFrames);
+
+  // Each tool is taken with a tap sound and lands with a put.
+  const double canTaken = input("down", 145, 400);
+  EXPECT_NEAR(timesOf("sfx", "file", kTap).at(0), canTaken, kFrames);
+  const double canPlaced = putAfter(canTaken);
+  ASSERT_GT(canPlaced, 0);
+  EXPECT_NEAR(sfx(kTakeBalloon) - canPlaced, 1.1, kFrames);
+  const double balloonPlaced = putAfter(input("down", 890, 580));
+  ASSERT_GT(balloonPlaced, 0);
+  EXPECT_NEAR(sfx(kPress) - balloonPlaced, 1, kFrames);
+
+  // The pump: the air flows at once and is stopped 1.55 s later; the
+  // lighter is called for 4.55 s after the press.
+  const double pressed = input("down", 620, 290);
+  EXPECT_NEAR(sfx(kAir), pressed, kFrames);
+  double stopped = -1;
+  for (const Line& l : trace_)
+    if (l.ev == "sfx_stop" && std::regex_search(l.json, std::regex("\"id\":" + idOf(kAir) + "\\b")))
+      stopped = l.t;
+  EXPECT_NEAR(stopped - pressed, 1.55, kFrames);
+  EXPECT_NEAR(sfx(kTakeLighter) - pressed, 4.55, kFrames);
+
+  // The tap on the lighter at the hole sets off everything else.
+  const double tapped = input("down", 374, 377);
+  ASSERT_GT(tapped, putAfter(input("down", 891, 327)) + 3);
+  EXPECT_NEAR(sfx(kIgnite), tapped, kFrames);
+  EXPECT_NEAR(sfx(kWait) - tapped, 2, kFrames);
+  EXPECT_NEAR(sfx(kBlast) - tapped, 5, kFrames);
+  EXPECT_NEAR(sfx(kObserve) - tapped, 6.2, kFrames);
+  EXPECT_NEAR(sfx(kFall) - tapped, 8.6, kFrames);
+  const double finalBurst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  EXPECT_NEAR(finalBurst - tapped, 10.6, kFrames);
+  EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), finalBurst, 0.001);
+
+  // A small burst where the can, the balloon and (0.2 s later) the lighter land.
+  const double successes[] = {canPlaced, balloonPlaced, putAfter(input("down", 891, 327)) + 0.2};
+  const auto bursts = timesOf("particle", "file", "BlueGray_Explosion_Particle.plist");
+  ASSERT_EQ(bursts.size(), std::size(successes));
+  for (size_t i = 0; i < bursts.size(); ++i)
+    EXPECT_NEAR(bursts[i] - successes[i], 0, kFrames) << "burst " << i;
+}
+
+TEST_P(RocketPlaythrough, TheConclusionIsReadAndTheLevelScreenComesBack) {
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  ASSERT_GT(burst, 0);
+  // A second after the burst the conclusion opens; it is read 1.8 s after
+  // it starts, stays 27.78 s and the level screen comes 3 s after that.
+  EXPECT_NEAR(timeOf("music", "file", "ConclusionSound_10.mp3") - burst, 1 + 1.8, kFrames);
+  const auto levels = timesOf("scene", "name", "LevelScreen1");
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_NEAR(levels.back() - burst, 1 + 27.78 + 3, kFrames);
+}
+
+TEST_P(RocketPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
+  ASSERT_GT(burst, 0);
+  const std::set<std::string> scene = {kTakeCan,
+                                       kTakeBalloon,
+                                       kPress,
+                                       kAir,
+                                       kTakeLighter,
+                                       kIgnite,
+                                       kWait,
+                                       kBlast,
+                                       kObserve,
+                                       kFall,
+                                       kTap,
+                                       kPut,
+                                       "STONE COME OUT IN FX.mp3"};
+  for (const Line& l : trace_) {
+    if (l.t < burst) continue;
+    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
+        << l.str("file") << " at " << l.t << " after the burst at " << burst;
+    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
+        << "small burst at " << l.t;
+  }
+}
+
+}  // namespace

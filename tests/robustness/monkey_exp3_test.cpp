@@ -1,0 +1,190 @@
+// The impatient child inside the flame experiment: storms of taps, drags,
+// fingers left down, background and foreground from the experiment's first
+// frame, between the child's own steps, until the fires burn and the
+// conclusion is read; then a storm with back keys too. Nothing may crash,
+// no unknown screen may run, and after a quiet spell the experiment must
+// still answer its next step (or lead back to the level screen by itself).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../exp3/ColorFireRoad.h"
+#include "MonkeyPlayer.h"
+#include "RobustFixture.h"
+#include "experiments/Phase3_ColorFire.h"
+#include "frame/AndroidJNI.h"
+#include "frame/GameGlobals.h"
+
+namespace {
+
+using color_fire_road::kActions;
+
+constexpr const char* kScene = "Phase3_ColorFire";
+
+class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  // With `ways out` false the storm stays inside the experiment: no back
+  // key, and a finger that would land on the settings row (whose menu
+  // button leaves for the level screen) lands just below it instead.
+  MonkeyPlayer::Hands hands(bool waysOut) {
+    MonkeyPlayer::Hands h;
+    auto inside = [waysOut](float x, float y) {
+      return (!waysOut && x < 300 && y > 620) ? 600.0f : y;
+    };
+    h.frame = [this] { checkedFrame(); };
+    h.down = [this, inside](float x, float y, int id) { touchDown(x, inside(x, y), id); };
+    h.move = [this, inside](float x, float y, int id) { touchMove(x, inside(x, y), id); };
+    h.up = [this, inside](float x, float y, int id) { touchUp(x, inside(x, y), id); };
+    h.back = [this, waysOut] {
+      if (waysOut) back();
+    };
+    h.background = [this] { app_.applicationDidEnterBackground(); };
+    h.foreground = [this] { app_.applicationWillEnterForeground(); };
+    h.host = [](int which, const std::string& arg) {
+      if (which == 0)
+        AndroidJNI::isAdColonyAdAvailable();
+      else if (which == 1)
+        AndroidJNI::AdColonyVideoShown();
+      else
+        AndroidJNI::ScaleMyView(arg);
+    };
+    h.screen = [this] { return runningSceneName(); };
+    return h;
+  }
+
+  void checkedFrame() {
+    frame();
+    const std::string name = runningSceneName();
+    if (!isKnownScreen(name) && badScreen_.empty()) {
+      std::ostringstream s;
+      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
+      badScreen_ = s.str();
+    }
+  }
+  void quiet(float seconds) {
+    for (int i = static_cast<int>(seconds / engine::Director::kFrameStep); i > 0; --i)
+      checkedFrame();
+  }
+
+  Phase3_ColorFire* experiment() const { return dynamic_cast<Phase3_ColorFire*>(mainLayer()); }
+
+  // Launch, title, play, the strip paged to button 3, equipment, instruction.
+  void enterExperiment() {
+    launch();
+    advance(5.5f);
+    tap(514, 204);
+    ASSERT_TRUE(waitForScene("LevelScreen1", 10));
+    advance(2.5f);
+    for (int i = 0; i < 2; ++i) {
+      drag(700, 400, 300, 400, 0.3f);
+      advance(0.6f);
+    }
+    tap(512, 400);
+    ASSERT_TRUE(waitForScene("equipmentscreeen", 3));
+    ASSERT_EQ(RunningView, 3);
+    tap(950, 685);
+    ASSERT_TRUE(waitForScene(kScene, 15));
+  }
+
+  // The child's own next step, once the scene takes touches again.
+  void playNextStep() {
+    for (int i = 0; i < 400 && experiment() && !experiment()->isTouchEnabled(); ++i) checkedFrame();
+    quiet(0.6f);  // whatever the storm let go has settled
+    Phase3_ColorFire* e = experiment();
+    if (!e || e->getStepCounter() > 20) return;
+    const auto& a = kActions[e->getStepCounter()];
+    if (a.tap)
+      tap(a.from.x, a.from.y);
+    else
+      drag(a.from.x, a.from.y, a.to.x, a.to.y, 0.6f);
+  }
+
+  // After the quiet spell: the experiment takes its next step, or, once all
+  // bowls burn, ends and leads back to the level screen by itself.
+  void expectExperimentAnswers() {
+    AndroidJNI::ScaleMyView("99");
+    if (experiment() && experiment()->getStepCounter() > 20) {
+      EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
+      return;
+    }
+    quiet(15);
+    Phase3_ColorFire* e = experiment();
+    ASSERT_NE(e, nullptr) << "left the experiment: " << runningSceneName();
+    const int step = e->getStepCounter();
+    if (step <= 20) {
+      playNextStep();
+      EXPECT_GT(experiment()->getStepCounter(), step) << "step " << step << " no longer answers";
+    } else {
+      EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
+    }
+  }
+
+  std::string badScreen_;
+};
+
+// From the first frame to the fires: a storm between every step of the
+// child's, one that stays inside the experiment.
+TEST_P(FlameMonkey, StormsBetweenTheStepsUpToTheConclusion) {
+  engine::seedRandom(GetParam());
+  enterExperiment();
+  MonkeyPlayer monkey(GetParam(), hands(false));
+  for (int round = 0; round < 80 && experiment() && experiment()->getStepCounter() <= 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round) + ", step " +
+                 std::to_string(experiment()->getStepCounter()));
+    monkey.play(2);
+    monkey.liftAll();
+    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+    playNextStep();
+  }
+  ASSERT_NE(experiment(), nullptr) << "left the experiment: " << runningSceneName();
+  EXPECT_EQ(experiment()->getStepCounter(), Phase3_ColorFire::kFinished);
+  // The conclusion comes under a storm too, back keys and all: then the
+  // experiment leads to the level screen by itself, or the storm has left.
+  MonkeyPlayer wild(GetParam() + 1, hands(true));
+  wild.play(20);
+  wild.liftAll();
+  ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+  // (The storm may also have left and come back into a fresh experiment.)
+  if (experiment()) {
+    expectExperimentAnswers();
+  } else {
+    quiet(15);
+    EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
+  }
+  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+}
+
+// A storm with everything, back keys and the menu button included, from the
+// first frame: the experiment is left or still answers.
+TEST_P(FlameMonkey, StormWithEveryWayOutFromTheFirstFrame) {
+  engine::seedRandom(GetParam());
+  enterExperiment();
+  MonkeyPlayer monkey(GetParam(), hands(true));
+  monkey.play(30);
+  monkey.liftAll();
+  ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+  if (experiment()) {
+    expectExperimentAnswers();
+  } else {
+    quiet(15);
+    EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
+  }
+  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+}
+
+// A storm that comes after a quiet spell in the middle of the steps: the
+// step it interrupted must still be playable.
+TEST_P(FlameMonkey, AQuietSpellAfterAStormLeavesTheNextStepPlayable) {
+  engine::seedRandom(GetParam());
+  enterExperiment();
+  MonkeyPlayer monkey(GetParam(), hands(false));
+  for (int i = 0; i < 7 + static_cast<int>(GetParam() % 9); ++i) playNextStep();
+  monkey.play(20);
+  monkey.liftAll();
+  expectExperimentAnswers();
+  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlameMonkey, ::testing::Values(1, 7, 42, 105, 118, 2024));
+
+}  // namespace
