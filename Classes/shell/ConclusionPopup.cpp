@@ -11,6 +11,7 @@
 #include "shell/SettingPanal.h"
 
 // Experiment scenes, one include per experiment.
+#include "experiments/Phase12_MagneticBreakFast.h"
 #include "experiments/Phase1_LazyMagnet.h"
 #include "experiments/Phase2_MentosBottle.h"
 #include "experiments/Phase3_ColorFire.h"
@@ -19,10 +20,9 @@
 #include "experiments/Phase6_HowtoCleanaCopperPan.h"
 #include "experiments/Phase7_Nonpoppingballoonexperiment.h"
 #include "experiments/Phase8_HowtoMakeaFireExtinguisher.h"
-#include "experiments/phase9_how_to_make_dead_sea.h"
 #include "experiments/phase10_pringles_can_rockets.h"
 #include "experiments/phase11_lazy_nut.h"
-#include "experiments/Phase12_MagneticBreakFast.h"
+#include "experiments/phase9_how_to_make_dead_sea.h"
 
 using namespace engine;
 

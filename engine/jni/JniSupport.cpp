@@ -69,8 +69,9 @@ bool JniHostBridge::callStatic(const HostRequest& r) {
   switch (returns) {
     case 'L':
     case '[': {
-      const Local<jobject> result(e, takesString ? e->CallStaticObjectMethod(cls.get(), m, arg.get())
-                                                 : e->CallStaticObjectMethod(cls.get(), m));
+      const Local<jobject> result(e, takesString
+                                         ? e->CallStaticObjectMethod(cls.get(), m, arg.get())
+                                         : e->CallStaticObjectMethod(cls.get(), m));
       break;
     }
     case 'Z':

@@ -209,6 +209,7 @@ TEST_P(TeaPotPlaythrough, TheFinalBurstEndsItAndNothingOfItPlaysAfterwards) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TeaPotPlaythrough, ::testing::Values("1024x768", "1136x640", "2208x1242"));
+INSTANTIATE_TEST_SUITE_P(Windows, TeaPotPlaythrough,
+                         ::testing::Values("1024x768", "1136x640", "2208x1242"));
 
 }  // namespace

@@ -24,11 +24,10 @@ TEST(SoundLength, ReadsLengthFromHeaders) {
   id3 += std::string("\0\0\0\0\x01\x00", 6);  // 128-byte tag body, syncsafe
   id3 += std::string(128, '\xff');            // tag bytes that look like sync
   const std::pair<std::string, double> cases[] = {
-      {"tone.wav", 1.5},
-      {"tone_info.mp3", 1.54},   // MPEG-1 with a LAME Info header
-      {"tone_vbr.mp3", 1.54},    // VBR with a Xing header
-      {"tone_notag.mp3", 1.57},  // MPEG-2, frames counted one by one
-      {"tone_free.mp3", 1.57},   // free format: no bit rate in the headers
+      {"tone.wav", 1.5},        {"tone_info.mp3", 1.54},  // MPEG-1 with a LAME Info header
+      {"tone_vbr.mp3", 1.54},                             // VBR with a Xing header
+      {"tone_notag.mp3", 1.57},                           // MPEG-2, frames counted one by one
+      {"tone_free.mp3", 1.57},                            // free format: no bit rate in the headers
   };
   for (const auto& [name, seconds] : cases) {
     EXPECT_NEAR(engine::soundDuration(bytesOf(name)), seconds, 0.03) << name;

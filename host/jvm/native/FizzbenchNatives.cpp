@@ -95,18 +95,24 @@ JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeStep(JNIEn
   if (g_app) Director::getInstance()->mainLoop(seconds);
 }
 
-JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesBegan(
-    JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesBegan(JNIEnv*, jclass,
+                                                                                   jint id,
+                                                                                   jfloat x,
+                                                                                   jfloat y) {
   if (g_app) Director::getInstance()->getTouchDispatcher()->touchesBegan(point(id, x, y));
 }
 
-JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesMoved(
-    JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesMoved(JNIEnv*, jclass,
+                                                                                   jint id,
+                                                                                   jfloat x,
+                                                                                   jfloat y) {
   if (g_app) Director::getInstance()->getTouchDispatcher()->touchesMoved(point(id, x, y));
 }
 
-JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesEnded(
-    JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeTouchesEnded(JNIEnv*, jclass,
+                                                                                   jint id,
+                                                                                   jfloat x,
+                                                                                   jfloat y) {
   if (g_app) Director::getInstance()->getTouchDispatcher()->touchesEnded(point(id, x, y));
 }
 
@@ -125,8 +131,8 @@ JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeOnResume(J
 
 // Diagnostics for a host's own checks: the last request to the host, made
 // again `times` times.
-JNIEXPORT void JNICALL Java_org_fizzbench_engine_EngineRenderer_nativeRepeatLastRequest(
-    JNIEnv*, jclass, jint times) {
+JNIEXPORT void JNICALL
+Java_org_fizzbench_engine_EngineRenderer_nativeRepeatLastRequest(JNIEnv*, jclass, jint times) {
   const HostRequest r = g_lastRequest;
   if (r.className.empty()) return;
   for (jint i = 0; i < times; ++i) callStaticHostMethod(r.className, r.method, r.signature, r.arg);
@@ -142,7 +148,7 @@ JNIEXPORT void JNICALL Java_org_fizzbench_game_AndroidJNI_AdColonyVideoShown(JNI
 }
 
 JNIEXPORT void JNICALL Java_org_fizzbench_game_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
-                                                                     jstring percent) {
+                                                                      jstring percent) {
   AndroidJNI::ScaleMyView(text(env, percent));
 }
 
