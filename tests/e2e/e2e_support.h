@@ -3,10 +3,12 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -48,6 +50,39 @@ inline bool runFizzbench(const fs::path& dir, const std::string& options) {
       (dir / "trace.jsonl").string() + "' " + options + " 2>'" + (dir / "err.txt").string() + "'";
   const int raw = std::system(cmd.c_str());
   return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+}
+
+// One run of tests/e2e/NAME.script at `window`, made the first time a test
+// asks for it and shared by the other tests of that size in the process; its
+// folder (the trace, a copy of the script, the screenshots beside it) goes
+// when the test program ends.
+struct Played {
+  bool ok = false;
+  std::vector<Line> trace;
+  fs::path dir;
+};
+
+inline const Played& playthrough(const std::string& name, const std::string& window) {
+  struct Runs : std::map<std::string, Played> {
+    ~Runs() {
+      for (auto& [key, r] : *this) fs::remove_all(r.dir);
+    }
+  };
+  static Runs runs;
+  auto [it, fresh] = runs.try_emplace(name + " " + window);
+  Played& r = it->second;
+  if (!fresh) return r;
+  r.dir = fs::temp_directory_path() /
+          ("fizz_" + name + "_" + window + "_" + std::to_string(::getpid()));
+  fs::remove_all(r.dir);
+  fs::create_directories(r.dir);
+  // Screenshots land beside a copy of the script, not in the source tree.
+  const std::string script = name + ".script";
+  fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e" / script, r.dir / script);
+  r.ok = runFizzbench(
+      r.dir, "--seed 1 --window " + window + " --script '" + (r.dir / script).string() + "'");
+  r.trace = readTrace(r.dir / "trace.jsonl");
+  return r;
 }
 
 }  // namespace e2e

@@ -36,36 +36,10 @@ const std::vector<std::string> kNarrations = {
     "youll observe that when the powders.mp3",
 };
 
-struct Played {
-  bool ok = false;
-  std::vector<Line> trace;
-  fs::path dir;
-};
-
-// One run of the script per window size, shared by the tests of that size;
-// its folder goes when the test program ends.
-struct Runs : std::map<std::string, Played> {
-  ~Runs() {
-    for (auto& [window, r] : *this) fs::remove_all(r.dir);
-  }
-};
+using e2e::Played;
 
 const Played& playthrough(const std::string& window) {
-  static Runs runs;
-  auto [it, fresh] = runs.try_emplace(window);
-  Played& r = it->second;
-  if (!fresh) return r;
-  r.dir = fs::temp_directory_path() /
-          ("fizz_exp3_playthrough_" + window + "_" + std::to_string(::getpid()));
-  fs::remove_all(r.dir);
-  fs::create_directories(r.dir);
-  // Screenshots land beside a copy of the script, not in the source tree.
-  fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp3_playthrough.script",
-                r.dir / "exp3_playthrough.script");
-  r.ok = e2e::runFizzbench(r.dir, "--seed 1 --window " + window + " --script '" +
-                                      (r.dir / "exp3_playthrough.script").string() + "'");
-  r.trace = e2e::readTrace(r.dir / "trace.jsonl");
-  return r;
+  return e2e::playthrough("exp3_playthrough", window);
 }
 
 class FlamePlaythrough : public ::testing::TestWithParam<const char*> {

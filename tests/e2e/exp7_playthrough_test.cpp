@@ -41,28 +41,10 @@ class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
   // The program plays the script once for each window size; every test of
   // that size reads the same trace.
   void SetUp() override {
-    const std::string window = GetParam();
-    auto [run, fresh] = runs_.try_emplace(window);
-    if (fresh) {
-      run->second.dir = fs::temp_directory_path() /
-                        ("fizz_exp7_playthrough_" + window + "_" + std::to_string(::getpid()));
-      const fs::path& dir = run->second.dir;
-      fs::remove_all(dir);
-      fs::create_directories(dir);
-      // Screenshots land beside a copy of the script, not in the source tree.
-      fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp7_playthrough.script",
-                    dir / "exp7_playthrough.script");
-      run->second.ok = e2e::runFizzbench(dir, "--seed 1 --window " + window + " --script '" +
-                                                  (dir / "exp7_playthrough.script").string() + "'");
-      run->second.trace = e2e::readTrace(dir / "trace.jsonl");
-    }
-    ok_ = run->second.ok;
-    trace_ = run->second.trace;
-    dir_ = run->second.dir;
-  }
-  static void TearDownTestSuite() {
-    for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
-    runs_.clear();
+    const e2e::Played& run = e2e::playthrough("exp7_playthrough", GetParam());
+    ok_ = run.ok;
+    trace_ = run.trace;
+    dir_ = run.dir;
   }
 
   // Times of every event of kind `ev` with `key` = `value`, in order.
@@ -92,12 +74,6 @@ class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
     return -1;
   }
 
-  struct Run {
-    fs::path dir;
-    bool ok = false;
-    std::vector<Line> trace;
-  };
-  static inline std::map<std::string, Run> runs_;
   fs::path dir_;
   bool ok_ = false;
   std::vector<Line> trace_;
