@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "RobustFixture.h"
+#include "ExperimentMonkey.h"
 #include "experiments/Phase5_HowToCurveALightBeam.h"
 #include "frame/GameGlobals.h"
 
@@ -23,41 +23,12 @@ namespace {
 
 constexpr const char* kScene = "Phase5_HowToCurveALightBeam";
 
-class LightBeamMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class LightBeamMonkey : public ExperimentMonkey, public ::testing::WithParamInterface<uint64_t> {
  protected:
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-    if (name == kScene && var_which_class == 15) sawConclusion_ = true;
+  const char* scene() const override { return kScene; }
+  void afterFrame() override {
     if (auto* exp = dynamic_cast<Phase5_HowToCurveALightBeam*>(mainLayer()))
       furthestStep_ = std::max(furthestStep_, exp->getStepCounter());
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) checkedFrame();
-  }
-  void wait(float seconds) { frames(static_cast<int>(seconds / engine::Director::kFrameStep)); }
-  void stroke(float x1, float y1, float x2, float y2, float seconds, int id = 0) {
-    touchDown(x1, y1, id);
-    const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
-    for (int i = 1; i <= n; ++i) {
-      checkedFrame();
-      const float k = static_cast<float>(i) / n;
-      touchMove(x1 + (x2 - x1) * k, y1 + (y2 - y1) * k, id);
-    }
-    touchUp(x2, y2, id);
-  }
-  void press(float x, float y, int id = 0) {
-    touchDown(x, y, id);
-    checkedFrame();
-    touchUp(x, y, id);
-  }
-  void liftAll() {
-    for (int id = 0; id <= 9; ++id) touchUp(512, 384, id);
   }
 
   // What the child does, in order; a move that does not fit the moment does
@@ -113,53 +84,8 @@ class LightBeamMonkey : public RobustFixture, public ::testing::WithParamInterfa
   // The storm: mostly the child's own moves in turn, and every kind of
   // nonsense in between.
   void storm(std::mt19937_64& rng, float seconds) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto uniform = [&](float lo, float hi) {
-      return std::uniform_real_distribution<float>(lo, hi)(rng);
-    };
-    const double end = engine::Director::getInstance()->getTotalTime() + seconds;
-    const auto moves = childMoves();
-    size_t next = 0;
-    while (engine::Director::getInstance()->getTotalTime() < end) {
-      if (runningSceneName() != kScene) {
-        if (!enterLightBeam()) return;
-        next = 0;
-      }
-      const int r = pick(0, 99);
-      if (r < 50) {
-        moves[next++ % moves.size()]();
-      } else if (r < 62) {
-        press(uniform(-20, 1044), uniform(-20, 788));
-      } else if (r < 72) {
-        stroke(uniform(0, 1024), uniform(0, 768), uniform(0, 1024), uniform(0, 768),
-               uniform(0.02f, 0.8f));
-      } else if (r < 77) {
-        for (int i = pick(1, 4); i > 0; --i)
-          touchDown(uniform(0, 1024), uniform(0, 768), pick(1, 5));
-      } else if (r < 81) {
-        for (int i = pick(1, 3); i > 0; --i) {
-          if (pick(0, 1))
-            touchUp(uniform(0, 1024), uniform(0, 768), pick(0, 9));
-          else
-            touchMove(uniform(0, 1024), uniform(0, 768), pick(0, 9));
-        }
-      } else if (r < 86) {
-        app_.applicationDidEnterBackground();
-        for (int i = pick(0, 90); i > 0; --i) {
-          if (pick(0, 9) == 0) press(uniform(0, 1024), uniform(0, 768));
-          checkedFrame();
-        }
-        app_.applicationWillEnterForeground();
-      } else if (r < 88) {
-        for (int i = pick(1, 3); i > 0; --i) {
-          back();
-          frames(pick(0, 3));
-        }
-      } else {
-        frames(pick(1, 90));
-      }
-      frames(pick(0, 15));
-    }
+    ExperimentMonkey::storm(rng, seconds, childMoves(), [this] { return enterLightBeam(); },
+                            {90, 15, false});
   }
 
   // Played calmly from where the storm left it, the experiment reaches its
@@ -182,8 +108,6 @@ class LightBeamMonkey : public RobustFixture, public ::testing::WithParamInterfa
     EXPECT_TRUE(sawConclusion_);
   }
 
-  std::string badScreen_;
-  bool sawConclusion_ = false;
   int furthestStep_ = 0;  // how far the storms got, for the log
 };
 

@@ -12,47 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "RobustFixture.h"
+#include "ExperimentMonkey.h"
 #include "frame/GameGlobals.h"
 
 namespace {
 
 constexpr const char* kScene = "phase9_how_to_make_dead_sea";
 
-class FloatingBallMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class FloatingBallMonkey : public ExperimentMonkey, public ::testing::WithParamInterface<uint64_t> {
  protected:
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-    if (name == kScene && var_which_class == 15) sawConclusion_ = true;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) checkedFrame();
-  }
-  void wait(float seconds) { frames(static_cast<int>(seconds / engine::Director::kFrameStep)); }
-  void stroke(float x1, float y1, float x2, float y2, float seconds, int id = 0) {
-    touchDown(x1, y1, id);
-    const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
-    for (int i = 1; i <= n; ++i) {
-      checkedFrame();
-      const float k = static_cast<float>(i) / n;
-      touchMove(x1 + (x2 - x1) * k, y1 + (y2 - y1) * k, id);
-    }
-    touchUp(x2, y2, id);
-  }
-  void press(float x, float y, int id = 0) {
-    touchDown(x, y, id);
-    checkedFrame();
-    touchUp(x, y, id);
-  }
-  void liftAll() {
-    for (int id = 0; id <= 9; ++id) touchUp(512, 384, id);
-  }
+  const char* scene() const override { return kScene; }
 
   // What the child does, in order, each with the time it takes before the
   // next can be done; a move that does not fit the moment does nothing.
@@ -106,53 +75,9 @@ class FloatingBallMonkey : public RobustFixture, public ::testing::WithParamInte
   // The storm: mostly the child's own moves in turn, and every kind of
   // nonsense in between.
   void storm(std::mt19937_64& rng, float seconds) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    auto uniform = [&](float lo, float hi) {
-      return std::uniform_real_distribution<float>(lo, hi)(rng);
-    };
-    const double end = engine::Director::getInstance()->getTotalTime() + seconds;
-    const auto moves = childMoves();
-    size_t next = 0;
-    while (engine::Director::getInstance()->getTotalTime() < end) {
-      if (runningSceneName() != kScene && var_which_class != 15) {
-        if (!enterExperiment()) return;
-        next = 0;
-      }
-      const int r = pick(0, 99);
-      if (r < 50) {
-        moves[next++ % moves.size()].act();
-      } else if (r < 62) {
-        press(uniform(-20, 1044), uniform(-20, 788));
-      } else if (r < 72) {
-        stroke(uniform(0, 1024), uniform(0, 768), uniform(0, 1024), uniform(0, 768),
-               uniform(0.02f, 0.8f));
-      } else if (r < 77) {
-        for (int i = pick(1, 4); i > 0; --i)
-          touchDown(uniform(0, 1024), uniform(0, 768), pick(1, 5));
-      } else if (r < 81) {
-        for (int i = pick(1, 3); i > 0; --i) {
-          if (pick(0, 1))
-            touchUp(uniform(0, 1024), uniform(0, 768), pick(0, 9));
-          else
-            touchMove(uniform(0, 1024), uniform(0, 768), pick(0, 9));
-        }
-      } else if (r < 86) {
-        app_.applicationDidEnterBackground();
-        for (int i = pick(0, 90); i > 0; --i) {
-          if (pick(0, 9) == 0) press(uniform(0, 1024), uniform(0, 768));
-          checkedFrame();
-        }
-        app_.applicationWillEnterForeground();
-      } else if (r < 88) {
-        for (int i = pick(1, 3); i > 0; --i) {
-          back();
-          frames(pick(0, 3));
-        }
-      } else {
-        frames(pick(1, 60));
-      }
-      frames(pick(0, 20));
-    }
+    std::vector<std::function<void()>> acts;
+    for (const Move& m : childMoves()) acts.push_back(m.act);
+    ExperimentMonkey::storm(rng, seconds, acts, [this] { return enterExperiment(); });
   }
 
   // After a storm and a quiet spell: the experiment plays to its end from
@@ -173,9 +98,6 @@ class FloatingBallMonkey : public RobustFixture, public ::testing::WithParamInte
     EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the experiment never ended";
     EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
   }
-
-  std::string badScreen_;
-  bool sawConclusion_ = false;
 };
 
 TEST_P(FloatingBallMonkey, StormsFromTheFirstFrameNeverWedgeTheExperiment) {
