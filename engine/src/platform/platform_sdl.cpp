@@ -78,7 +78,9 @@ class WindowPlatform : public Platform {
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, out);
     const bool rested = SDL_GetTicks() - lastMotion_ >= kPointerRestMs;
-    SDL_ShowCursor(isFullScreen() && rested ? SDL_DISABLE : SDL_ENABLE);
+    // Told to SDL only when it changes, not every frame.
+    const bool show = !(isFullScreen() && rested);
+    if (show != pointerShown()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
   }
 
   float frameDelta() override {
