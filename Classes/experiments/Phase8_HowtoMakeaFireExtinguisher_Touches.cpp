@@ -20,12 +20,7 @@ using Self = Phase8_HowtoMakeaFireExtinguisher;
 
 namespace {
 
-// A sprite the child can see holds the touch; a hidden or shrunk-away one
-// does not, even where its empty box still lies.
-bool holds(Sprite* s, Vec2 p) {
-  return s->isVisible() && s->getScaleX() != 0 && s->getScaleY() != 0 &&
-         s->getBoundingBox().containsPoint(p);
-}
+using kit::holds;
 
 Rect box(Vec2 corner, float w, float h) {
   return kit::onScreen(Rect(corner.x, corner.y, w, h));

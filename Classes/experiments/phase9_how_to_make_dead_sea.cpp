@@ -184,12 +184,7 @@ std::string numbered(const char* pattern, int n) {
   return name;
 }
 
-// A sprite holds a touch only while it can be seen: a sprite shrunk to
-// nothing or hidden is not there to be touched.
-bool holds(Sprite* s, Vec2 touch) {
-  return s->isVisible() && s->getScaleX() != 0 && s->getScaleY() != 0 &&
-         s->getBoundingBox().containsPoint(touch);
-}
+using kit::holds;
 
 }  // namespace
 

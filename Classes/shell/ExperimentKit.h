@@ -10,6 +10,7 @@
 
 #include "engine/actions.h"
 #include "engine/animation.h"
+#include "engine/sprite.h"
 #include "engine/touch.h"
 #include "engine/types.h"
 #include "frame/GameGlobals.h"
@@ -71,6 +72,14 @@ inline std::function<std::string(int)> numbered(const char* pattern) {
     std::snprintf(name, sizeof name, pattern, n);
     return std::string(name);
   };
+}
+
+// Whether a touch at `p` (in the sprite's parent's frame) lands on a sprite
+// the child can see: a hidden one, or one shrunk to nothing whose box is a
+// single point, is not there to be touched.
+inline bool holds(engine::Sprite* s, engine::Vec2 p) {
+  return s->isVisible() && s->getScaleX() != 0 && s->getScaleY() != 0 &&
+         s->getBoundingBox().containsPoint(p);
 }
 
 }  // namespace kit
