@@ -104,9 +104,10 @@ const std::vector<Screen>& screens() {
 }
 
 struct Stage {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format of a desktop window's surface.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  DrawListRenderer drawer{renderer, true};
+  DrawListRenderer drawer{renderer, true, SDL_PIXELFORMAT_RGB888};
   std::unique_ptr<AppDelegate> app;
   DrawList list;
   std::filesystem::path dir =
@@ -156,9 +157,14 @@ struct Stage {
     const auto& idx = list.indices();
     for (const DrawBatch& b : list.batches()) {
       if (!b.texture) continue;
-      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         b.texture->width(), b.texture->height());
-      SDL_UpdateTexture(t, nullptr, b.texture->pixels().data(), b.texture->width() * 4);
+      // In the window's channel order, the library's fastest copy.
+      const int w = b.texture->width(), h = b.texture->height();
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      std::vector<uint8_t> argb(size_t(w) * h * 4);
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, b.texture->pixels().data(), w * 4,
+                        SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+      SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
       owned.push_back(t);
@@ -175,22 +181,34 @@ struct Stage {
     }
   }
   // With FIZZ_BENCH_QUADS set: every quad once, its picture, its size on
-  // screen and whether it is upright, to find where a frame's time goes.
-  void printQuads(const char* screen) const {
+  // screen, whether it is upright, and what drawing it alone costs, to find
+  // where a frame's time goes.
+  void printQuads(const char* screen) {
     if (!std::getenv("FIZZ_BENCH_QUADS")) return;
     const auto& v = list.vertices();
     const auto& idx = list.indices();
     for (const DrawBatch& b : list.batches())
       for (uint32_t q = b.firstIndex; q + 6 <= b.firstIndex + b.indexCount; q += 6) {
-        const Vec2 p0 = v[size_t(idx[q])].pos, p1 = v[size_t(idx[q + 1])].pos,
-                   p3 = v[size_t(idx[q + 5])].pos;
-        const bool upright = p0.y == p1.y && p0.x == p3.x;
-        const float w = std::hypot(p1.x - p0.x, p1.y - p0.y),
-                    h = std::hypot(p3.x - p0.x, p3.y - p0.y);
-        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s\n", screen,
+        const DrawVertex c[4] = {v[size_t(idx[q])], v[size_t(idx[q + 1])], v[size_t(idx[q + 2])],
+                                 v[size_t(idx[q + 5])]};
+        const bool upright = c[0].pos.y == c[1].pos.y && c[0].pos.x == c[3].pos.x;
+        const float w = std::hypot(c[1].pos.x - c[0].pos.x, c[1].pos.y - c[0].pos.y),
+                    h = std::hypot(c[3].pos.x - c[0].pos.x, c[3].pos.y - c[0].pos.y);
+        DrawList one;
+        one.addQuad(b.texture, b.blend, c);
+        constexpr int kTimes = 20;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimes; ++i) {
+          drawer.render(one, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
+          SDL_RenderFlush(renderer);
+        }
+        const double ms =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3 /
+            kTimes;
+        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s %.3f ms\n", screen,
                      b.texture ? b.texture->name().c_str() : "(flat)", w, h,
-                     upright ? "upright" : "turned", int(v[size_t(idx[q])].color.a),
-                     b.blend == BlendMode::Additive ? "additive" : "");
+                     upright ? "upright" : "turned", int(c[0].color.a),
+                     b.blend == BlendMode::Additive ? "additive" : "", ms);
       }
   }
   void floorFrame() {

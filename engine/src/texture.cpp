@@ -1,6 +1,9 @@
 #include "engine/texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -49,6 +52,31 @@ void Texture::setPixels(int w, int h, std::vector<uint8_t> rgba) {
     transparent_ = transparent_ && pixels_[i] == 0;
   }
   ++version_;
+}
+
+Texture::Ring Texture::shownRing() const {
+  if (ringVersion_ == version_ + 1) return ring_;
+  // Each texel is the square [x, x + 1] x [y, y + 1]: sampling anywhere in
+  // it picks it, so the ring bounds the squares, not their centres.
+  const float cx = float(width_) / 2, cy = float(height_) / 2;
+  float nearest = std::numeric_limits<float>::max(), farthest = 0;
+  for (int y = 0; y < height_; ++y) {
+    const float y0 = float(y) - cy, y1 = y0 + 1;
+    const float farY = std::max(std::fabs(y0), std::fabs(y1));
+    const float nearY = y0 > 0 ? y0 : (y1 < 0 ? -y1 : 0);
+    const uint8_t* row = pixels_.data() + size_t(y) * size_t(width_) * 4;
+    for (int x = 0; x < width_; ++x) {
+      if (row[size_t(x) * 4 + 3] == 0) continue;
+      const float x0 = float(x) - cx, x1 = x0 + 1;
+      const float farX = std::max(std::fabs(x0), std::fabs(x1));
+      const float nearX = x0 > 0 ? x0 : (x1 < 0 ? -x1 : 0);
+      farthest = std::max(farthest, farX * farX + farY * farY);
+      nearest = std::min(nearest, nearX * nearX + nearY * nearY);
+    }
+  }
+  ring_ = farthest > 0 ? Ring{std::sqrt(nearest), std::sqrt(farthest)} : Ring{};
+  ringVersion_ = version_ + 1;
+  return ring_;
 }
 
 }  // namespace engine

@@ -109,40 +109,42 @@ struct HiddenCase {
   const char* file;  // null: a flat colour
   float rotation;
   std::array<uint8_t, 4> alpha;
-  int drawCalls;
+  bool sent;
 };
 
 TEST_F(DrawSavingTest, NothingIsSentForAQuadThatShowsNoPixel) {
   constexpr std::array<uint8_t, 4> full{255, 255, 255, 255}, none{0, 0, 0, 0};
   const HiddenCase cases[] = {
-      {"a visible picture is sent", "red.png", 0, full, 1},
-      {"a visible turned picture is sent", "red.png", 30, full, 1},
-      {"a fully transparent picture", "clear.png", 0, full, 0},
-      {"a fully transparent picture, turned", "clear.png", 30, full, 0},
-      {"a picture at alpha 0", "red.png", 0, none, 0},
-      {"a turned picture at alpha 0", "red.png", 30, none, 0},
-      {"a flat colour at alpha 0", nullptr, 30, none, 0},
-      {"one corner above 0 still shows", "red.png", 30, {0, 0, 1, 0}, 1},
+      {"a visible picture is sent", "red.png", 0, full, true},
+      {"a visible turned picture is sent", "red.png", 30, full, true},
+      {"a fully transparent picture", "clear.png", 0, full, false},
+      {"a fully transparent picture, turned", "clear.png", 30, full, false},
+      {"a picture at alpha 0", "red.png", 0, none, false},
+      {"a turned picture at alpha 0", "red.png", 30, none, false},
+      {"a flat colour at alpha 0", nullptr, 30, none, false},
+      {"one corner above 0 still shows", "red.png", 30, {0, 0, 1, 0}, true},
   };
   for (const HiddenCase& c : cases) {
     SCOPED_TRACE(c.name);
     Texture* t = c.file ? TextureCache::getInstance()->addImage(c.file) : nullptr;
     DrawList list;
     addSquare(list, t, c.rotation, Color3B{255, 255, 255}, c.alpha);
-    EXPECT_EQ(draw(list).drawCalls, c.drawCalls);
+    EXPECT_EQ(draw(list).drawCalls > 0, c.sent);
   }
 }
 
 TEST_F(DrawSavingTest, AHiddenQuadBetweenTwoVisibleOnesKeepsTheirOrder) {
   writeSolid("white.png", 40, 40, Color4B{255, 255, 255, 255});
   Texture* white = TextureCache::getInstance()->addImage("white.png");
-  DrawList list;
-  addSquare(list, white, 30, Color3B{255, 0, 0}, {255, 255, 255, 255});
-  addSquare(list, white, 10, Color3B{0, 0, 255}, {0, 0, 0, 0});
-  addSquare(list, white, 30, Color3B{0, 255, 0}, {255, 255, 255, 255});
+  DrawList list, withoutHidden;
+  for (DrawList* l : {&list, &withoutHidden}) {
+    addSquare(*l, white, 30, Color3B{255, 0, 0}, {255, 255, 255, 255});
+    if (l == &list) addSquare(*l, white, 10, Color3B{0, 0, 255}, {0, 0, 0, 0});
+    addSquare(*l, white, 30, Color3B{0, 255, 0}, {255, 255, 255, 255});
+  }
   ASSERT_EQ(list.batches().size(), 1u);
   const Drawn d = draw(list);
-  EXPECT_EQ(d.drawCalls, 2);
+  EXPECT_EQ(d.drawCalls, draw(withoutHidden).drawCalls);
   EXPECT_EQ(d.frame.at(50, 50), kGreen);
 }
 

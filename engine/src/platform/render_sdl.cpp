@@ -2,24 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "platform/turned_picture.h"
 
 namespace engine {
 
 namespace {
 // A texture no frame has drawn for this long gives its GPU copy back.
 constexpr uint64_t kEvictAfterFrames = 120;
+// Turned pictures smaller than this on screen (in pixels) stay triangles:
+// for a sparkle the library's triangles cost less than a buffer's upkeep.
+constexpr int kTurnedMinArea = 48 * 48;
+// Rows a turned picture's copy takes at a time, leaving out what is empty
+// at the sides of each band (and in a ring's hole).
+constexpr int kTurnedBand = 16;
 
 static_assert(sizeof(SDL_Color) == sizeof(Color4B));
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures)
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures, Uint32 targetFormat)
     : renderer_(renderer), smooth_(smoothTextures) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(targetFormat, &bpp, &r, &g, &b, &a) && r == 0x00ff0000 &&
+      b == 0x000000ff) {
+    textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    swapRedBlue_ = true;
+  }
 }
 
 // SDL's software renderer (2.26) gets textured quads wrong in two ways:
@@ -171,6 +186,7 @@ bool DrawListRenderer::clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& 
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [serial, r] : textures_) SDL_DestroyTexture(r.texture);
+  for (SDL_Texture* t : turnedBuffers_) SDL_DestroyTexture(t);
 }
 
 SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
@@ -182,8 +198,8 @@ SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
   if (r.texture) SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h);
   if (!r.texture || w != t->width() || h != t->height()) {
     if (r.texture) SDL_DestroyTexture(r.texture);
-    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  t->width(), t->height());
+    r.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, t->width(),
+                                  t->height());
     if (!r.texture) {
       LOG_WARN("cannot upload picture '" << t->name() << "': " << SDL_GetError());
       textures_.erase(t->serial());
@@ -191,12 +207,25 @@ SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
     }
     SDL_SetTextureScaleMode(r.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(r.texture, nullptr, t->pixels().data(), t->width() * 4);
+  if (swapRedBlue_) {
+    converted_.resize(t->pixels().size());
+    SDL_ConvertPixels(t->width(), t->height(), SDL_PIXELFORMAT_RGBA32, t->pixels().data(),
+                      t->width() * 4, textureFormat_, converted_.data(), t->width() * 4);
+    SDL_UpdateTexture(r.texture, nullptr, converted_.data(), t->width() * 4);
+  } else {
+    SDL_UpdateTexture(r.texture, nullptr, t->pixels().data(), t->width() * 4);
+  }
   r.version = t->version();
   return r.texture;
 }
 
 void DrawListRenderer::evictStale() {
+  // Buffers for turned pictures beyond what a recent frame needed go back.
+  while (turnedBuffers_.size() > turnedPeak_) {
+    SDL_DestroyTexture(turnedBuffers_.back());
+    turnedBuffers_.pop_back();
+  }
+  turnedPeak_ = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
       SDL_DestroyTexture(it->second.texture);
@@ -290,6 +319,72 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_Blen
   return true;
 }
 
+SDL_Texture* DrawListRenderer::turnedScratch(int w, int h) {
+  if (turnedUsed_ == turnedBuffers_.size()) turnedBuffers_.push_back(nullptr);
+  SDL_Texture*& t = turnedBuffers_[turnedUsed_];
+  int haveW = 0, haveH = 0;
+  if (t) SDL_QueryTexture(t, nullptr, nullptr, &haveW, &haveH);
+  if (!t || haveW < w || haveH < h) {
+    if (t) SDL_DestroyTexture(t);
+    // Rounded up, so a picture turning in place keeps its buffer.
+    auto roomFor = [](int n, int had) { return std::max(had, (n + 63) / 64 * 64); };
+    t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, roomFor(w, haveW),
+                          roomFor(h, haveH));
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  }
+  ++turnedUsed_;
+  turnedPeak_ = std::max(turnedPeak_, turnedUsed_);
+  return t;
+}
+
+// On the software renderer, a turned picture of some size (one colour at
+// every corner) is drawn on the CPU into a buffer the size of its box and
+// copied upright; see turned_picture.h.
+bool DrawListRenderer::copyIfTurned(const Texture* picture, const int* quad, SDL_BlendMode mode,
+                                    double& covered) {
+  if (!software_ || !picture || picture->pixels().empty()) return false;
+  const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
+                   &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
+  if (!withinReach(c0) || !withinReach(c1) || !withinReach(c2) || !withinReach(c3)) return false;
+  // Picture coordinates at the fourth corner follow the other three too.
+  if (std::fabs(c2.position.x - (c1.position.x + c3.position.x - c0.position.x)) > 0.5f ||
+      std::fabs(c2.position.y - (c1.position.y + c3.position.y - c0.position.y)) > 0.5f ||
+      std::fabs(c2.tex_coord.x - (c1.tex_coord.x + c3.tex_coord.x - c0.tex_coord.x)) > 1e-4f ||
+      std::fabs(c2.tex_coord.y - (c1.tex_coord.y + c3.tex_coord.y - c0.tex_coord.y)) > 1e-4f)
+    return false;
+  for (const SDL_Vertex* c : {&c1, &c2, &c3})
+    if (std::memcmp(&c->color, &c0.color, sizeof(SDL_Color)) != 0) return false;
+  auto corner = [](const SDL_Vertex& v) {
+    return TurnedCorner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+  };
+  const TurnedQuad q{corner(c0), corner(c1), corner(c3)};
+  const PixelBox box = turnedBox(q, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  if (box.empty()) return true;  // nothing of it on the target
+  if (box.w * box.h < kTurnedMinArea) return false;
+  SDL_Texture* buffer = turnedScratch(box.w, box.h);
+  if (!buffer) return false;
+  const SDL_Rect part{0, 0, box.w, box.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(buffer, &part, &pixels, &pitch) != 0) return false;
+  const uint8_t tint[4] = {c0.color.r, c0.color.g, c0.color.b, c0.color.a};
+  const Texture::Ring ring = picture->shownRing();
+  const TurnedSource source{picture->pixels().data(), picture->width(), picture->height(),
+                            ShownRing{ring.inner, ring.outer}};
+  drawTurned(source, q, tint, swapRedBlue_, box, static_cast<uint8_t*>(pixels), pitch, turnedRuns_);
+  SDL_UnlockTexture(buffer);
+  SDL_SetTextureBlendMode(buffer, mode);
+  for (const PixelBox& p : turnedParts(turnedRuns_, kTurnedBand)) {
+    const SDL_Rect from{p.x, p.y, p.w, p.h}, to{box.x + p.x, box.y + p.y, p.w, p.h};
+    SDL_RenderCopy(renderer_, buffer, &from, &to);
+    ++drawCalls_;
+    covered += double(p.w) * p.h;
+  }
+  ++turnedCopies_;
+  return true;
+}
+
 bool DrawListRenderer::invisible(const int* quad) const {
   for (int k = 0; k < 6; ++k)
     if (scratch_[size_t(quad[k])].color.a != 0) return false;
@@ -332,6 +427,8 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   drawCalls_ = 0;
   unblendedCopies_ = 0;
+  turnedCopies_ = 0;
+  turnedUsed_ = 0;
   double covered = 0;
   const auto& in = list.vertices();
   const Size& design = visible.size;
@@ -344,6 +441,8 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
     const SDL_Rect clip{int(std::lround(view.origin.x)), int(std::lround(view.origin.y)),
                         int(std::lround(view.size.width)), int(std::lround(view.size.height))};
     const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW_ || clip.h < targetH_;
+    const SDL_Rect whole{0, 0, targetW_, targetH_};
+    if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = SDL_Rect{};
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     scratch_.reserve(in.size() * 2 + 64);  // room for unshared corners and pieces
     scratch_.resize(in.size());
@@ -396,8 +495,9 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
       for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
         // Both blend modes weigh the colour by its alpha: at 0 nothing shows.
-        if (!invisible(all + q) &&
-            (!tex || !uprightCopies_ || !copyIfUpright(tex, all + q, mode, opaque, covered)))
+        if (!invisible(all + q) && (!tex || !uprightCopies_ ||
+                                    !(copyIfUpright(tex, all + q, mode, opaque, covered) ||
+                                      copyIfTurned(b.texture, all + q, mode, covered))))
           continue;
         drawTriangles(q);
         run = q + 6;

@@ -10,12 +10,17 @@
 
 #include "engine/draw_list.h"
 #include "engine/types.h"
+#include "platform/turned_picture.h"
 
 namespace engine {
 
 class DrawListRenderer {
  public:
-  explicit DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures);
+  // `targetFormat`: the pixel format of what the renderer draws into;
+  // pictures are kept in the same channel order, so the software renderer
+  // copies them with its fast blitter instead of converting every pixel.
+  DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures,
+                   Uint32 targetFormat = SDL_PIXELFORMAT_RGBA32);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -33,6 +38,9 @@ class DrawListRenderer {
   // Of the last frame: copies of opaque pictures drawn without blending.
   int unblendedCopies() const { return unblendedCopies_; }
   double coveredArea() const { return coveredArea_; }
+  // Of the last frame: turned pictures drawn on the CPU and copied (the
+  // software renderer's road for them), rather than sent as triangles.
+  int turnedCopies() const { return turnedCopies_; }
 
  private:
   struct Resident {
@@ -47,6 +55,8 @@ class DrawListRenderer {
   double drawGeometry(const DrawList& list, const DrawBatch& b, SDL_Texture* tex);
   bool copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode, bool opaque,
                      double& covered);
+  bool copyIfTurned(const Texture* picture, const int* quad, SDL_BlendMode mode, double& covered);
+  SDL_Texture* turnedScratch(int w, int h);
   // Every corner of the quad at alpha 0.
   bool invisible(const int* quad) const;
   // Where drawing may start: the last opaque upright picture covering the
@@ -60,6 +70,16 @@ class DrawListRenderer {
   int targetW_ = 0, targetH_ = 0;
   int drawCalls_ = 0;
   int unblendedCopies_ = 0;
+  int turnedCopies_ = 0;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+  bool swapRedBlue_ = false;  // pictures' RGBA bytes are uploaded as ARGB words
+  SDL_Rect clip_{};           // this frame's target pixels that may be drawn
+  // Buffers for turned pictures: one for each drawn in a frame, kept for
+  // the next frame (the library may still read a buffer until it presents).
+  std::vector<SDL_Texture*> turnedBuffers_;
+  size_t turnedUsed_ = 0, turnedPeak_ = 0;
+  std::vector<uint8_t> converted_;
+  std::vector<RowRuns> turnedRuns_;
   bool uprightCopies_ = true;
   double coveredArea_ = 0;
   uint64_t frame_ = 0;
