@@ -79,4 +79,53 @@ Texture::Ring Texture::shownRing() const {
   return ring_;
 }
 
+namespace {
+// Pictures are looked at in tiles this many texels square.
+constexpr int kPartTile = 16;
+// Smaller pictures, or ones whose parts would cover more than this share
+// of them, are copied whole: the saving would not pay for the extra copies.
+constexpr int kPartsMinSide = 256;
+constexpr double kPartsMostArea = 0.6;
+}  // namespace
+
+const std::vector<Rect>& Texture::shownParts() const {
+  if (partsVersion_ == version_ + 1) return parts_;
+  partsVersion_ = version_ + 1;
+  parts_.clear();
+  if (width_ < kPartsMinSide || height_ < kPartsMinSide || opaque_ || transparent_) return parts_;
+  // Runs of tiles holding a pixel that shows, a band of tile rows at a time;
+  // a band whose runs match the band above grows that band's parts.
+  std::vector<std::pair<int, int>> above;
+  size_t aboveFirst = 0;
+  double area = 0;
+  for (int top = 0; top < height_; top += kPartTile) {
+    const int bottom = std::min(height_, top + kPartTile);
+    std::vector<std::pair<int, int>> runs;
+    for (int left = 0; left < width_; left += kPartTile) {
+      const int right = std::min(width_, left + kPartTile);
+      bool shows = false;
+      for (int y = top; y < bottom && !shows; ++y)
+        for (int x = left; x < right && !shows; ++x)
+          shows = pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4 + 3] != 0;
+      if (!shows) continue;
+      if (!runs.empty() && runs.back().second == left)
+        runs.back().second = right;
+      else
+        runs.emplace_back(left, right);
+    }
+    if (!runs.empty() && runs == above) {
+      for (size_t i = 0; i < runs.size(); ++i)
+        parts_[aboveFirst + i].size.height += float(bottom - top);
+    } else {
+      aboveFirst = parts_.size();
+      for (const auto& [l, r] : runs)
+        parts_.push_back(Rect(float(l), float(top), float(r - l), float(bottom - top)));
+    }
+    for (const auto& [l, r] : runs) area += double(r - l) * (bottom - top);
+    above = std::move(runs);
+  }
+  if (area > kPartsMostArea * width_ * height_) parts_.clear();
+  return parts_;
+}
+
 }  // namespace engine

@@ -43,6 +43,11 @@ class Texture : public Ref {
   };
   Ring shownRing() const;
 
+  // For a large picture that is mostly clear (a frame around the screen):
+  // rectangles, in texels, that hold every pixel that shows, so it can be
+  // copied as those parts. Empty when the picture is better copied whole.
+  const std::vector<Rect>& shownParts() const;
+
   // Replaces the pixels (labels re-render their text this way).
   void setPixels(int w, int h, std::vector<uint8_t> rgba);
 
@@ -61,6 +66,8 @@ class Texture : public Ref {
   bool transparent_ = false;
   mutable Ring ring_;
   mutable uint32_t ringVersion_ = 0;  // 0: not yet found
+  mutable std::vector<Rect> parts_;
+  mutable uint32_t partsVersion_ = 0;
   uint64_t serial_;
   uint32_t version_ = 0;
 };

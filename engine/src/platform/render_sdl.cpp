@@ -261,8 +261,8 @@ double DrawListRenderer::drawGeometry(const DrawList& list, const DrawBatch& b, 
 // colour at every corner (every sprite that is not turned) is one texture
 // copy, mirrored as its picture coordinates say; the library copies such
 // rectangles far faster than it fills triangles.
-bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode,
-                                     bool opaque, double& covered) {
+bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, const int* quad,
+                                     SDL_BlendMode mode, bool opaque, double& covered) {
   const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
                    &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -310,13 +310,47 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_Blen
   if (unblended) ++unblendedCopies_;
   // The plain copy where nothing is mirrored: the library's mirrored copy
   // takes a slower road even at no angle.
-  if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-  ++drawCalls_;
-  covered += double(dst.w) * dst.h;
+  auto copy = [&](const SDL_Rect& from, const SDL_FRect& to) {
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, tex, &from, &to);
+    else
+      SDL_RenderCopyExF(renderer_, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+    ++drawCalls_;
+    covered += double(to.w) * to.h;
+  };
+  // A mostly clear picture drawn one texel to a pixel goes as the parts
+  // that hold pixels: the same pixels, without reading the clear ones.
+  const std::vector<Rect>& parts = picture->shownParts();
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  if (!parts.empty() && std::fabs(dst.w - float(src.w)) < 1e-3f &&
+      std::fabs(dst.h - float(src.h)) < 1e-3f && whole(dst.x) && whole(dst.y)) {
+    for (const Rect& p : parts) {
+      const SDL_Rect part{int(p.origin.x), int(p.origin.y), int(p.size.width), int(p.size.height)};
+      SDL_Rect from;
+      if (!SDL_IntersectRect(&part, &src, &from)) continue;
+      const int dx =
+          (flip & SDL_FLIP_HORIZONTAL) ? src.x + src.w - (from.x + from.w) : from.x - src.x;
+      const int dy =
+          (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (from.y + from.h) : from.y - src.y;
+      copy(from, SDL_FRect{std::round(dst.x) + float(dx), std::round(dst.y) + float(dy),
+                           float(from.w), float(from.h)});
+    }
+  } else {
+    copy(src, dst);
+  }
   return true;
+}
+
+const uint8_t* DrawListRenderer::texelsInTargetOrder(const Texture* t) {
+  if (!swapRedBlue_) return t->pixels().data();
+  Resident& r = textures_[t->serial()];
+  if (r.reordered.size() != t->pixels().size() || r.reorderedVersion != t->version()) {
+    r.reordered.resize(t->pixels().size());
+    SDL_ConvertPixels(t->width(), t->height(), SDL_PIXELFORMAT_RGBA32, t->pixels().data(),
+                      t->width() * 4, textureFormat_, r.reordered.data(), t->width() * 4);
+    r.reorderedVersion = t->version();
+  }
+  return r.reordered.data();
 }
 
 SDL_Texture* DrawListRenderer::turnedScratch(int w, int h) {
@@ -368,11 +402,12 @@ bool DrawListRenderer::copyIfTurned(const Texture* picture, const int* quad, SDL
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(buffer, &part, &pixels, &pitch) != 0) return false;
-  const uint8_t tint[4] = {c0.color.r, c0.color.g, c0.color.b, c0.color.a};
+  const uint8_t tint[4] = {swapRedBlue_ ? c0.color.b : c0.color.r, c0.color.g,
+                           swapRedBlue_ ? c0.color.r : c0.color.b, c0.color.a};
   const Texture::Ring ring = picture->shownRing();
-  const TurnedSource source{picture->pixels().data(), picture->width(), picture->height(),
+  const TurnedSource source{texelsInTargetOrder(picture), picture->width(), picture->height(),
                             ShownRing{ring.inner, ring.outer}};
-  drawTurned(source, q, tint, swapRedBlue_, box, static_cast<uint8_t*>(pixels), pitch, turnedRuns_);
+  drawTurned(source, q, tint, box, static_cast<uint8_t*>(pixels), pitch, turnedRuns_);
   SDL_UnlockTexture(buffer);
   SDL_SetTextureBlendMode(buffer, mode);
   for (const PixelBox& p : turnedParts(turnedRuns_, kTurnedBand)) {
@@ -495,9 +530,10 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
       for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
         // Both blend modes weigh the colour by its alpha: at 0 nothing shows.
-        if (!invisible(all + q) && (!tex || !uprightCopies_ ||
-                                    !(copyIfUpright(tex, all + q, mode, opaque, covered) ||
-                                      copyIfTurned(b.texture, all + q, mode, covered))))
+        if (!invisible(all + q) &&
+            (!tex || !uprightCopies_ ||
+             !(copyIfUpright(b.texture, tex, all + q, mode, opaque, covered) ||
+               copyIfTurned(b.texture, all + q, mode, covered))))
           continue;
         drawTriangles(q);
         run = q + 6;

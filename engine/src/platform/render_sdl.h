@@ -47,14 +47,18 @@ class DrawListRenderer {
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
     uint64_t lastFrame = 0;
+    // The pixels in the target's channel order, for turned copies.
+    std::vector<uint8_t> reordered;
+    uint32_t reorderedVersion = 0;
   };
+  const uint8_t* texelsInTargetOrder(const Texture* t);
   SDL_Texture* textureFor(Texture* t);
   void evictStale();
   const int* indicesForBatch(const DrawList& list, const DrawBatch& b);
   bool withinReach(const SDL_Vertex& v) const;
   double drawGeometry(const DrawList& list, const DrawBatch& b, SDL_Texture* tex);
-  bool copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode, bool opaque,
-                     double& covered);
+  bool copyIfUpright(const Texture* picture, SDL_Texture* tex, const int* quad, SDL_BlendMode mode,
+                     bool opaque, double& covered);
   bool copyIfTurned(const Texture* picture, const int* quad, SDL_BlendMode mode, double& covered);
   SDL_Texture* turnedScratch(int w, int h);
   // Every corner of the quad at alpha 0.

@@ -6,7 +6,7 @@
 
 #include <SDL_endian.h>
 
-// Pixels are handled as 32-bit words, bytes R G B A in memory.
+// Pixels are handled as 32-bit words, alpha in the last byte.
 static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
 
 namespace engine {
@@ -54,37 +54,44 @@ bool belowZero(double a, double b, double c, double& from, double& to) {
   return true;
 }
 
-struct Walk {
-  const TurnedSource& picture;
-  const uint8_t* tint;
-  bool tinted, swapRedBlue;
-  int64_t uStep, vStep;  // 16.16 texels a pixel
-
-  // Pixels [first, last) of a row from the texel at (u, v) (16.16).
-  void run(uint8_t* row, int first, int last, int64_t u, int64_t v) const {
-    const int64_t maxU = picture.width - 1, maxV = picture.height - 1;
-    const uint32_t tR = tint[0], tG = tint[1], tB = tint[2], tA = tint[3];
-    for (int i = first; i < last; ++i, u += uStep, v += vStep) {
-      const int64_t tu = std::clamp<int64_t>(u >> 16, 0, maxU);
-      const int64_t tv = std::clamp<int64_t>(v >> 16, 0, maxV);
-      uint32_t p;  // bytes R G B A
-      std::memcpy(&p, picture.texels + (size_t(tv) * size_t(picture.width) + size_t(tu)) * 4, 4);
-      if (tinted) {
-        const uint32_t r = (p & 0xff) * tR / 255, g = ((p >> 8) & 0xff) * tG / 255;
-        const uint32_t b = ((p >> 16) & 0xff) * tB / 255, a = (p >> 24) * tA / 255;
-        p = r | g << 8 | b << 16 | a << 24;
-      }
-      if (swapRedBlue) p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
-      std::memcpy(row + size_t(i) * 4, &p, 4);
+// Pixels [first, last) of a row from the texel at (u, v), stepping (du, dv)
+// a pixel (16.16 texels). Made once for each way of tinting and of channel
+// order, so the inner loop has no choice to make; texel indices are held
+// inside the picture only where a run's ends might stray past it.
+template <bool kTinted, bool kClamped>
+void walkRow(const uint8_t* texels, int width, int height, const uint8_t* tint, uint8_t* row,
+             int first, int last, int64_t u, int64_t v, int64_t du, int64_t dv) {
+  const int64_t maxU = width - 1, maxV = height - 1;
+  const uint32_t tR = tint[0], tG = tint[1], tB = tint[2], tA = tint[3];
+  const size_t stride = size_t(width);
+  uint8_t* to = row + size_t(first) * 4;
+  for (int i = first; i < last; ++i, u += du, v += dv, to += 4) {
+    int64_t tu = u >> 16, tv = v >> 16;
+    if constexpr (kClamped)
+      tu = std::clamp<int64_t>(tu, 0, maxU), tv = std::clamp<int64_t>(tv, 0, maxV);
+    uint32_t p;
+    std::memcpy(&p, texels + (size_t(tv) * stride + size_t(tu)) * 4, 4);
+    if constexpr (kTinted) {
+      const uint32_t r = (p & 0xff) * tR / 255, g = ((p >> 8) & 0xff) * tG / 255;
+      const uint32_t b = ((p >> 16) & 0xff) * tB / 255, a = (p >> 24) * tA / 255;
+      p = r | g << 8 | b << 16 | a << 24;
     }
+    std::memcpy(to, &p, 4);
   }
-};
+}
+
+using RowWalker = void (*)(const uint8_t*, int, int, const uint8_t*, uint8_t*, int, int, int64_t,
+                           int64_t, int64_t, int64_t);
+
+template <bool kClamped>
+RowWalker walkerFor(bool tinted) {
+  return tinted ? walkRow<true, kClamped> : walkRow<false, kClamped>;
+}
 
 }  // namespace
 
 void drawTurned(const TurnedSource& picture, const TurnedQuad& q, const uint8_t tint[4],
-                bool swapRedBlue, const PixelBox& box, uint8_t* out, int pitch,
-                std::vector<RowRuns>& runs) {
+                const PixelBox& box, uint8_t* out, int pitch, std::vector<RowRuns>& runs) {
   runs.assign(size_t(std::max(0, box.h)), RowRuns{});
   if (box.empty()) return;
   const double e1x = double(q.c1.x) - q.c0.x, e1y = double(q.c1.y) - q.c0.y;
@@ -101,8 +108,9 @@ void drawTurned(const TurnedSource& picture, const TurnedQuad& q, const uint8_t 
   const double vS = (double(q.c1.v) - q.c0.v) * h, vT = (double(q.c3.v) - q.c0.v) * h;
   const double uStep = uS * sx + uT * tx, vStep = vS * sx + vT * tx;
   const bool tinted = tint[0] != 255 || tint[1] != 255 || tint[2] != 255 || tint[3] != 255;
-  const Walk walk{
-      picture, tint, tinted, swapRedBlue, std::llround(uStep * 65536), std::llround(vStep * 65536)};
+  const RowWalker walk = walkerFor<false>(tinted);
+  const RowWalker walkClamped = walkerFor<true>(tinted);
+  const int64_t du = std::llround(uStep * 65536), dv = std::llround(vStep * 65536);
   // Squared distance from the picture's centre along a row:
   // c0 + c1 i + c2 i^2, and the ring's limits squared.
   const double c2 = uStep * uStep + vStep * vStep;
@@ -159,8 +167,15 @@ void drawTurned(const TurnedSource& picture, const TurnedQuad& q, const uint8_t 
     for (const auto& [first, last] : {std::pair{r.first0, r.last0}, std::pair{r.first1, r.last1}}) {
       if (first >= last) continue;
       const double s = s0 + first * sx, t = t0 + first * tx;
-      walk.run(row, first, last, std::llround((double(q.c0.u) * w + s * uS + t * uT) * 65536),
-               std::llround((double(q.c0.v) * h + s * vS + t * vT) * 65536));
+      const int64_t u = std::llround((double(q.c0.u) * w + s * uS + t * uT) * 65536);
+      const int64_t v = std::llround((double(q.c0.v) * h + s * vS + t * vT) * 65536);
+      // The texel steps are straight lines: both ends inside, all inside.
+      const int64_t steps = last - 1 - first;
+      auto inside = [](int64_t at, int size) { return at >= 0 && (at >> 16) < size; };
+      const bool tame = inside(u, picture.width) && inside(u + steps * du, picture.width) &&
+                        inside(v, picture.height) && inside(v + steps * dv, picture.height);
+      (tame ? walk : walkClamped)(picture.texels, picture.width, picture.height, tint, row, first,
+                                  last, u, v, du, dv);
     }
   }
 }

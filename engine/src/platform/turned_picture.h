@@ -44,18 +44,17 @@ PixelBox turnedBox(const TurnedQuad& q, const PixelBox& clip);
 
 // Fills `box` of `out` (32-bit pixels, `pitch` bytes a row, the box's top
 // left at out): the picture's nearest texel at each pixel centre inside the
-// quad, times `tint` (RGBA, as the library modulates: c * t / 255), and
-// transparent black elsewhere. `texels` are straight-alpha RGBA bytes;
-// `swapRedBlue` writes them as ARGB words instead of ABGR. `runs` gets a
-// row each.
+// quad, times `tint` (as the library modulates: c * t / 255), and clear
+// elsewhere. `texels` are straight-alpha, four bytes each with alpha last,
+// already in the channel order the buffer takes, and `tint` is in that
+// order too. `runs` gets a row each.
 struct TurnedSource {
   const uint8_t* texels;
   int width, height;
   ShownRing ring;
 };
 void drawTurned(const TurnedSource& picture, const TurnedQuad& q, const uint8_t tint[4],
-                bool swapRedBlue, const PixelBox& box, uint8_t* out, int pitch,
-                std::vector<RowRuns>& runs);
+                const PixelBox& box, uint8_t* out, int pitch, std::vector<RowRuns>& runs);
 
 // Rectangles (relative to the box) that hold every run: bands of rows,
 // split in two where every row of the band has a gap in the middle.
