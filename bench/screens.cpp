@@ -99,6 +99,12 @@ const std::vector<Screen>& screens() {
        }},
       {"experiment1_fall", [] { experiment1Ready(), wait(1); }},
       {"experiment1_message", [] { experiment1Ready(), wait(5.5f); }},
+      {"conclusion",
+       [] {
+         experiment1Ready(), wait(13);
+         drag(138, 334, 502, 535, 0.6f), wait(16.5f);
+         drag(138, 144, 681, 535, 0.6f), wait(27.2f);
+       }},
   };
   return all;
 }

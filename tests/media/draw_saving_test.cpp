@@ -22,6 +22,7 @@ class DrawSavingTest : public MediaTest {
  protected:
   struct Drawn {
     int drawCalls = 0, unblendedCopies = 0;
+    double coveredArea = 0;
     Frame frame;
   };
 
@@ -71,6 +72,7 @@ class DrawSavingTest : public MediaTest {
       drawer.render(list, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
       out.drawCalls = drawer.drawCalls();
       out.unblendedCopies = drawer.unblendedCopies();
+      out.coveredArea = drawer.coveredArea();
     }
     SDL_RenderFlush(r);
     out.frame.width = kW, out.frame.height = kH;
@@ -191,6 +193,39 @@ TEST_F(DrawSavingTest, AnUnblendedCopyKeepsItsTintAndItsEdges) {
   EXPECT_EQ(d.frame.at(70, 50), kBlue);
   EXPECT_NEAR(d.frame.at(30, 50).r, 128, 1);
   EXPECT_NEAR(d.frame.at(69, 50).r, 128, 1);
+}
+
+TEST_F(DrawSavingTest, AScaledCopyReachingPastTheEdgesIsCutToWhatShows) {
+  // Stripes four texels wide, scaled four times across and one and a half
+  // down: 160 x 60 pixels centred on the 100 x 100 stage.
+  writePicture("stripes.png", 40, 40, [](int x, int) {
+    return (x / 4) % 2 ? Color4B{255, 0, 0, 255} : Color4B{0, 255, 0, 255};
+  });
+  Texture* t = TextureCache::getInstance()->addImage("stripes.png");
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "as drawn");
+    const float uL = mirrored ? 1.f : 0.f, uR = mirrored ? 0.f : 1.f;
+    const Color4B white{255, 255, 255, 255};
+    const DrawVertex corners[4] = {{Vec2(-30, 20), white, Vec2(uL, 1)},
+                                   {Vec2(130, 20), white, Vec2(uR, 1)},
+                                   {Vec2(130, 80), white, Vec2(uR, 0)},
+                                   {Vec2(-30, 80), white, Vec2(uL, 0)}};
+    DrawList list;
+    list.addQuad(t, BlendMode::Alpha, corners);
+    const Drawn d = draw(list);
+    EXPECT_NEAR(d.coveredArea, 0.6, 0.01);  // only the 100 x 60 that shows
+    int wrong = 0;
+    for (int x = 0; x < kW; ++x) {
+      // Texel under the pixel's centre: 16 pixels a stripe, from x = -30.
+      const int texel = int((float(x) + 0.5f + 30) / 4);
+      const bool red = ((mirrored ? 39 - texel : texel) / 4) % 2 == 1;
+      wrong += d.frame.at(x, 50) != (red ? kRed : kGreen);
+    }
+    // A pixel at a stripe's edge may round the other way.
+    EXPECT_LE(wrong, 3);
+    EXPECT_EQ(d.frame.at(50, 19), kBlack);
+    EXPECT_EQ(d.frame.at(50, 81), kBlack);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/texture.h"
@@ -79,6 +81,51 @@ SDL_Vertex along(const SDL_Vertex& c0, const SDL_Vertex& c1, const SDL_Vertex& c
   v.tex_coord.y = c0.tex_coord.y + (c1.tex_coord.y - c0.tex_coord.y) * s +
                   (c3.tex_coord.y - c0.tex_coord.y) * t;
   return v;
+}
+}  // namespace
+
+namespace {
+// One axis of a copy: texels [s, s + sn) land on pixels [d, d + dn), the
+// other way round when mirrored.
+struct Span {
+  int s, sn;
+  float d, dn;
+};
+
+// A scaled axis cut to the pixels [lo, hi) that show, as up to three
+// spans: the whole texels inside (scaled exactly as before) and a texel
+// at each end partly out of view, squeezed into the pixels of it that
+// show. Ends are whole pixels, as the library takes them. Returns how many.
+int cutToView(const Span& in, float lo, float hi, bool mirrored, Span out[3]) {
+  const float v0 = std::max(in.d, lo), v1 = std::min(in.d + in.dn, hi);
+  if (!(v1 > v0) || in.sn <= 0 || !(in.dn > 0)) return 0;
+  if (in.d >= lo && in.d + in.dn <= hi) {
+    out[0] = in;
+    return 1;
+  }
+  const double k = double(in.dn) / in.sn;  // pixels a texel
+  // Texels in the order they are shown, from the near edge.
+  const double a = (v0 - in.d) / k, b = (v1 - in.d) / k;
+  const int first = std::max(0, int(std::floor(a + 1e-6)));
+  const int last = std::min(in.sn, int(std::ceil(b - 1e-6)));
+  const int inFrom = std::clamp(int(std::ceil(a - 1e-6)), 0, in.sn);
+  const int inTo = std::clamp(int(std::floor(b + 1e-6)), 0, in.sn);
+  auto pixel = [&](int texel) { return float(std::round(in.d + texel * k)); };
+  int n = 0;
+  auto add = [&](int t0, int t1, float p0, float p1) {
+    if (t1 <= t0 || !(p1 > p0)) return;
+    const int s = mirrored ? in.s + in.sn - t1 : in.s + t0;
+    out[n++] = Span{s, t1 - t0, p0, p1 - p0};
+  };
+  const float shownFrom = std::round(v0), shownTo = std::round(v1);
+  if (inFrom > inTo) {  // all within one texel
+    add(first, last, shownFrom, shownTo);
+  } else {
+    add(first, inFrom, shownFrom, pixel(inFrom));
+    add(inFrom, inTo, pixel(inFrom), pixel(inTo));
+    add(inTo, last, pixel(inTo), shownTo);
+  }
+  return n;
 }
 }  // namespace
 
@@ -297,10 +344,25 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
       (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
   const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
   const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
-  const SDL_Rect src{int(std::lround(u0 * float(w))), int(std::lround(v0 * float(h))),
-                     int(std::lround((u1 - u0) * float(w))),
-                     int(std::lround((v1 - v0) * float(h)))};
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect src{int(std::lround(u0 * float(w))), int(std::lround(v0 * float(h))),
+               int(std::lround((u1 - u0) * float(w))), int(std::lround((v1 - v0) * float(h)))};
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  // The software renderer scales a copy reaching past the target into a
+  // scratch picture of its whole size first (the popups' sheet, twice the
+  // screen's width, cost 5 ms a frame that way): such a copy is cut to
+  // what can show.
+  Span across[3] = {{src.x, src.w, dst.x, dst.w}}, down[3] = {{src.y, src.h, dst.y, dst.h}};
+  int nAcross = 1, nDown = 1;
+  const bool scaled =
+      std::fabs(dst.w - float(src.w)) > 1e-3f || std::fabs(dst.h - float(src.h)) > 1e-3f;
+  if (software_ && scaled) {
+    const Span x = across[0], y = down[0];
+    nAcross = cutToView(x, float(clip_.x), float(clip_.x + clip_.w),
+                        (flip & SDL_FLIP_HORIZONTAL) != 0, across);
+    nDown = cutToView(y, float(clip_.y), float(clip_.y + clip_.h), (flip & SDL_FLIP_VERTICAL) != 0,
+                      down);
+    if (nAcross == 0 || nDown == 0) return true;  // nothing of it shows
+  }
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
   // An opaque picture at full strength replaces what is under it: the same
@@ -336,7 +398,10 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
                            float(from.w), float(from.h)});
     }
   } else {
-    copy(src, dst);
+    for (int i = 0; i < nAcross; ++i)
+      for (int j = 0; j < nDown; ++j)
+        copy(SDL_Rect{across[i].s, down[j].s, across[i].sn, down[j].sn},
+             SDL_FRect{across[i].d, down[j].d, across[i].dn, down[j].dn});
   }
   return true;
 }
