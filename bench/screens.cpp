@@ -81,6 +81,13 @@ void experiment1Ready() {
   drag(138, 528, 322, 535, 0.6f);
 }
 
+// The second and third magnets let go after the first; the last just now.
+void experiment1Done() {
+  experiment1Ready(), wait(13);
+  drag(138, 334, 502, 535, 0.6f), wait(16.5f);
+  drag(138, 144, 681, 535, 0.6f);
+}
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       {"splash", [] { wait(1); }},
@@ -99,12 +106,8 @@ const std::vector<Screen>& screens() {
        }},
       {"experiment1_fall", [] { experiment1Ready(), wait(1); }},
       {"experiment1_message", [] { experiment1Ready(), wait(5.5f); }},
-      {"conclusion",
-       [] {
-         experiment1Ready(), wait(13);
-         drag(138, 334, 502, 535, 0.6f), wait(16.5f);
-         drag(138, 144, 681, 535, 0.6f), wait(27.2f);
-       }},
+      {"experiment1_burst", [] { experiment1Done(), wait(23.2f); }},
+      {"conclusion", [] { experiment1Done(), wait(27.2f); }},
   };
   return all;
 }

@@ -186,7 +186,7 @@ TEST_F(TurnedPictureTest, LooksAsItDidAsTriangles) {
       {"ring turning", "ring.png", 90, 40, plain, BlendMode::Alpha, SDL_PIXELFORMAT_RGB888, true},
       {"ring past the edges", "ring.png", 160, 20, plain, BlendMode::Alpha, SDL_PIXELFORMAT_RGBA32,
        true},
-      {"a sparkle stays triangles", "blocks.png", 20, 30, plain, BlendMode::Additive,
+      {"a speck stays triangles", "blocks.png", 6, 30, plain, BlendMode::Additive,
        SDL_PIXELFORMAT_RGBA32, false},
   };
   for (const TurnedCase& c : cases) {

@@ -15,9 +15,10 @@ namespace engine {
 namespace {
 // A texture no frame has drawn for this long gives its GPU copy back.
 constexpr uint64_t kEvictAfterFrames = 120;
-// Turned pictures smaller than this on screen (in pixels) stay triangles:
-// for a sparkle the library's triangles cost less than a buffer's upkeep.
-constexpr int kTurnedMinArea = 48 * 48;
+// Turned pictures smaller than this on screen (in pixels) stay triangles,
+// where a buffer's upkeep would cost more; a title sparkle of 20 x 20
+// already costs a third of its triangles' time as a turned copy.
+constexpr int kTurnedMinArea = 12 * 12;
 // Rows a turned picture's copy takes at a time, leaving out what is empty
 // at the sides of each band (and in a ring's hole).
 constexpr int kTurnedBand = 16;
