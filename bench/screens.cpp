@@ -34,11 +34,18 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 
+// One frame of the game: its update, then (on the whole road) its drawing.
+std::function<void()> drawEachFrame;
+void frame() {
+  Director::getInstance()->mainLoop(Director::kFrameStep);
+  if (drawEachFrame) drawEachFrame();
+}
+
 void tap(float x, float y) {
   TouchDispatcher* t = Director::getInstance()->getTouchDispatcher();
   const Vec2 at(x, float(kH) - y);
   t->touchesBegan({{0, at}});
-  Director::getInstance()->mainLoop(Director::kFrameStep);
+  frame();
   t->touchesEnded({{0, at}});
 }
 
@@ -49,16 +56,17 @@ void drag(float x0, float y0, float x1, float y1, float seconds) {
   t->touchesBegan({{0, at(x0, y0)}});
   const int steps = std::max(1, int(std::lround(seconds / Director::kFrameStep)));
   for (int i = 1; i <= steps; ++i) {
-    Director::getInstance()->mainLoop(Director::kFrameStep);
+    frame();
     const float k = float(i) / float(steps);
     t->touchesMoved({{0, at(x0 + (x1 - x0) * k, y0 + (y1 - y0) * k)}});
   }
-  Director::getInstance()->mainLoop(Director::kFrameStep);
+  frame();
   t->touchesEnded({{0, at(x1, y1)}});
 }
 
 void wait(float seconds) {
-  Director::getInstance()->advance(seconds);
+  const long frames = std::lround(double(seconds) / Director::kFrameStep);
+  for (long i = 0; i < frames; ++i) frame();
 }
 
 // The road to each screen, from launch.
@@ -122,7 +130,7 @@ struct Stage {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("fizz_bench_screens_" + std::to_string(::getpid()));
 
-  explicit Stage(const Screen& screen) {
+  explicit Stage(const Screen& screen, const std::function<void(Stage&)>& onEachFrame = {}) {
     setLogLevel(LogLevel::Warn);
     setMessageBoxHeadless(true);
     Director* d = Director::getInstance();
@@ -137,7 +145,9 @@ struct Stage {
     d->setFrameSize(kW, kH);
     app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
+    if (onEachFrame) drawEachFrame = [this, onEachFrame] { onEachFrame(*this); };
     screen.road();
+    drawEachFrame = nullptr;
     d->buildDrawList(list);
   }
   ~Stage() {
@@ -252,6 +262,36 @@ void BM_Screen(benchmark::State& state, const Screen* screen) {
   state.counters["copies_vs_triangles"] = triangles > 0 ? copies / triangles : 0;
   state.counters["fps_one_core"] = copies > 0 ? n / copies : 0;
 }
+
+// The road from launch through experiment 1's first message, every frame
+// updated and drawn as the game ships it: frames a second on one core. One
+// frame in eight is drawn again as triangles alone, the baseline.
+void BM_Road(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const Screen road{"road", [] { experiment1Ready(), wait(5.5f); }};
+  for (auto _ : state) {
+    double drawn = 0, triangles = 0, sampled = 0;
+    long frames = 0;
+    const auto start = Clock::now();
+    Stage stage(road, [&](Stage& st) {
+      const auto t0 = Clock::now();
+      st.engineFrame(true);
+      const auto t1 = Clock::now();
+      drawn += std::chrono::duration<double>(t1 - t0).count();
+      if (frames++ % 8 == 0) {
+        sampled += std::chrono::duration<double>(t1 - t0).count();
+        st.engineFrame(false);
+        triangles += std::chrono::duration<double>(Clock::now() - t1).count();
+      }
+    });
+    const double total = std::chrono::duration<double>(Clock::now() - start).count() - triangles;
+    state.counters["frames"] = double(frames);
+    state.counters["fps_one_core"] = total > 0 ? double(frames) / total : 0;
+    state.counters["draw_ms"] = drawn / double(frames) * 1e3;
+    state.counters["copies_vs_triangles"] = triangles > 0 ? sampled / triangles : 0;
+  }
+}
+BENCHMARK(BM_Road)->Unit(benchmark::kSecond)->Iterations(1);
 
 const bool registered = [] {
   for (const Screen& s : screens())
