@@ -381,12 +381,16 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
     ++drawCalls_;
     covered += double(to.w) * to.h;
   };
-  // A mostly clear picture drawn one texel to a pixel goes as the parts
-  // that hold pixels: the same pixels, without reading the clear ones.
+  // A mostly clear picture goes as the parts that hold pixels: the same
+  // pixels, without filling the clear ones. The software renderer scales
+  // each copy on its own, so there only at one texel to a pixel; a GPU
+  // samples the whole picture, so its parts meet without seams at any size.
   const std::vector<Rect>& parts = picture->shownParts();
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-  if (!parts.empty() && std::fabs(dst.w - float(src.w)) < 1e-3f &&
-      std::fabs(dst.h - float(src.h)) < 1e-3f && whole(dst.x) && whole(dst.y)) {
+  if (!parts.empty() && (!software_ || (!scaled && whole(dst.x) && whole(dst.y)))) {
+    const float kx = dst.w / float(src.w), ky = dst.h / float(src.h);
+    const float ox = software_ ? std::round(dst.x) : dst.x,
+                oy = software_ ? std::round(dst.y) : dst.y;
     for (const Rect& p : parts) {
       const SDL_Rect part{int(p.origin.x), int(p.origin.y), int(p.size.width), int(p.size.height)};
       SDL_Rect from;
@@ -395,8 +399,8 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
           (flip & SDL_FLIP_HORIZONTAL) ? src.x + src.w - (from.x + from.w) : from.x - src.x;
       const int dy =
           (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (from.y + from.h) : from.y - src.y;
-      copy(from, SDL_FRect{std::round(dst.x) + float(dx), std::round(dst.y) + float(dy),
-                           float(from.w), float(from.h)});
+      copy(from, SDL_FRect{ox + float(dx) * kx, oy + float(dy) * ky, float(from.w) * kx,
+                           float(from.h) * ky});
     }
   } else {
     for (int i = 0; i < nAcross; ++i)
