@@ -261,6 +261,8 @@ void BM_Screen(benchmark::State& state, const Screen* screen) {
   state.counters["copies_vs_floor"] = floor > 0 ? copies / floor : 0;
   state.counters["copies_vs_triangles"] = triangles > 0 ? copies / triangles : 0;
   state.counters["fps_one_core"] = copies > 0 ? n / copies : 0;
+  stage.engineFrame(true);
+  state.counters["hidden_quads"] = stage.drawer.hiddenQuads();
 }
 
 // The road from launch through experiment 1's first message, every frame

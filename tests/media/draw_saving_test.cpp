@@ -21,7 +21,7 @@ namespace {
 class DrawSavingTest : public MediaTest {
  protected:
   struct Drawn {
-    int drawCalls = 0, unblendedCopies = 0;
+    int drawCalls = 0, unblendedCopies = 0, hiddenQuads = 0;
     double coveredArea = 0;
     Frame frame;
   };
@@ -73,6 +73,7 @@ class DrawSavingTest : public MediaTest {
       out.drawCalls = drawer.drawCalls();
       out.unblendedCopies = drawer.unblendedCopies();
       out.coveredArea = drawer.coveredArea();
+      out.hiddenQuads = drawer.hiddenQuads();
     }
     SDL_RenderFlush(r);
     out.frame.width = kW, out.frame.height = kH;
@@ -225,6 +226,49 @@ TEST_F(DrawSavingTest, AScaledCopyReachingPastTheEdgesIsCutToWhatShows) {
     EXPECT_LE(wrong, 3);
     EXPECT_EQ(d.frame.at(50, 19), kBlack);
     EXPECT_EQ(d.frame.at(50, 81), kBlack);
+  }
+}
+
+struct CoverCase {
+  const char* name;
+  const char* cover;  // drawn over a 20 x 20 red square at the centre
+  uint8_t coverOpacity;
+  float coverX;     // the 60 x 60 cover's centre
+  bool coverFirst;  // drawn before the square instead
+  bool hidden;
+};
+
+TEST_F(DrawSavingTest, WhatLiesWhollyUnderAnOpaquePictureDrawnLaterIsNotSent) {
+  writeSolid("cover.png", 60, 60, kGreen);
+  writePicture("cover_with_a_hole.png", 60, 60, [](int x, int y) {
+    return x == 30 && y == 30 ? Color4B{0, 0, 0, 0} : kGreen;
+  });
+  writeSolid("square.png", 20, 20, kRed);
+  const CoverCase cases[] = {
+      {"wholly under", "cover.png", 255, 50, false, true},
+      {"under a see-through cover", "cover.png", 200, 50, false, false},
+      {"under a cover with a clear pixel", "cover_with_a_hole.png", 255, 50, false, false},
+      {"reaching past the cover's edge", "cover.png", 255, 29, false, false},
+      {"drawn after the cover", "cover.png", 255, 50, true, false},
+  };
+  for (const CoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->removeAllChildren();
+    add("square.png");
+    Sprite* cover = add(c.cover);
+    cover->setPosition(Vec2(c.coverX, 50));
+    cover->setOpacity(c.coverOpacity);
+    if (c.coverFirst) cover->setLocalZOrder(-1);
+    const Drawn d = draw();
+    EXPECT_EQ(d.hiddenQuads, c.hidden ? 1 : 0);
+    EXPECT_EQ(d.drawCalls, c.hidden ? 1 : 2);
+    // Either way the picture is the one the scene makes.
+    const Color4B middle = d.frame.at(50, 50);
+    if (c.coverFirst) {
+      EXPECT_EQ(middle, kRed);
+    } else if (c.hidden) {
+      EXPECT_EQ(middle, kGreen);
+    }
   }
 }
 

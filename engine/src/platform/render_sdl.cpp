@@ -527,6 +527,50 @@ void DrawListRenderer::findLastCover(const DrawList& list, const Rect& view, siz
   }
 }
 
+// Quads wholly under an opaque upright picture drawn later cannot show.
+// Covers are taken a pixel in from each side, and the quads a pixel out,
+// so neither the library's rounding of a copy's edges nor a triangle's
+// edge rule can leave a pixel of what is under showing.
+void DrawListRenderer::markHidden(const DrawList& list, size_t firstBatch, uint32_t firstIndex) {
+  const auto& batches = list.batches();
+  const int* all = list.indices().data();
+  hidden_.assign(list.indices().size() / 6 + 1, 0);
+  hiddenQuads_ = 0;
+  std::vector<CoverBox>& covers = covers_;
+  covers.clear();
+  for (size_t bi = batches.size(); bi-- > firstBatch;) {
+    const DrawBatch& b = batches[bi];
+    const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
+    const uint32_t from = bi == firstBatch ? std::max(firstIndex, b.firstIndex) : b.firstIndex;
+    for (uint32_t q = b.firstIndex + b.indexCount; q >= from + 6; q -= 6) {
+      const int* quad = all + q - 6;
+      const SDL_Vertex* c[4] = {&scratch_[size_t(quad[0])], &scratch_[size_t(quad[1])],
+                                &scratch_[size_t(quad[2])], &scratch_[size_t(quad[5])]};
+      CoverBox box{1e30f, 1e30f, -1e30f, -1e30f};
+      for (const SDL_Vertex* v : c) {
+        box.x0 = std::min(box.x0, v->position.x), box.x1 = std::max(box.x1, v->position.x);
+        box.y0 = std::min(box.y0, v->position.y), box.y1 = std::max(box.y1, v->position.y);
+      }
+      if (!std::isfinite(box.x0 + box.x1 + box.y0 + box.y1)) continue;
+      for (const CoverBox& cover : covers)
+        if (box.x0 - 1 >= cover.x0 && box.y0 - 1 >= cover.y0 && box.x1 + 1 <= cover.x1 &&
+            box.y1 + 1 <= cover.y1) {
+          hidden_[(q - 6) / 6] = 1;
+          ++hiddenQuads_;
+          break;
+        }
+      if (hidden_[(q - 6) / 6] || !opaque) continue;
+      const bool full = c[0]->color.a == 255 && c[1]->color.a == 255 && c[2]->color.a == 255 &&
+                        c[3]->color.a == 255;
+      const bool upright =
+          c[0]->position.y == c[1]->position.y && c[3]->position.y == c[2]->position.y &&
+          c[0]->position.x == c[3]->position.x && c[1]->position.x == c[2]->position.x;
+      if (full && upright && box.x1 - box.x0 > 2 && box.y1 - box.y0 > 2)
+        covers.push_back(CoverBox{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1});
+    }
+  }
+}
+
 void DrawListRenderer::render(const DrawList& list, const Rect& visible, const Rect& view) {
   ++frame_;
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
@@ -566,6 +610,7 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
     size_t firstBatch = 0;
     uint32_t firstIndex = 0;
     findLastCover(list, view, firstBatch, firstIndex);
+    markHidden(list, firstBatch, firstIndex);
     for (size_t bi = firstBatch; bi < batches.size(); ++bi) {
       DrawBatch b = batches[bi];
       if (bi == firstBatch && firstIndex > b.firstIndex) {
@@ -600,7 +645,7 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
       for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
         // Both blend modes weigh the colour by its alpha: at 0 nothing shows.
-        if (!invisible(all + q) &&
+        if (!invisible(all + q) && !hidden_[q / 6] &&
             (!tex || !uprightCopies_ ||
              !(copyIfUpright(b.texture, tex, all + q, mode, opaque, covered) ||
                copyIfTurned(b.texture, all + q, mode, covered))))

@@ -41,6 +41,9 @@ class DrawListRenderer {
   // Of the last frame: turned pictures drawn on the CPU and copied (the
   // software renderer's road for them), rather than sent as triangles.
   int turnedCopies() const { return turnedCopies_; }
+  // Of the last frame: quads left out because an opaque picture drawn
+  // later covers them wholly.
+  int hiddenQuads() const { return hiddenQuads_; }
 
  private:
   struct Resident {
@@ -66,6 +69,7 @@ class DrawListRenderer {
   // Where drawing may start: the last opaque upright picture covering the
   // whole view (batch 0, index 0 when there is none).
   void findLastCover(const DrawList& list, const Rect& view, size_t& batch, uint32_t& index) const;
+  void markHidden(const DrawList& list, size_t firstBatch, uint32_t firstIndex);
   bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
 
   SDL_Renderer* renderer_;
@@ -75,6 +79,12 @@ class DrawListRenderer {
   int drawCalls_ = 0;
   int unblendedCopies_ = 0;
   int turnedCopies_ = 0;
+  int hiddenQuads_ = 0;
+  std::vector<uint8_t> hidden_;  // a flag a quad, by its first index / 6
+  struct CoverBox {
+    float x0, y0, x1, y1;
+  };
+  std::vector<CoverBox> covers_;
   Uint32 textureFormat_ = SDL_PIXELFORMAT_RGBA32;
   bool swapRedBlue_ = false;  // pictures' RGBA bytes are uploaded as ARGB words
   SDL_Rect clip_{};           // this frame's target pixels that may be drawn
