@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -168,9 +169,23 @@ struct Stage {
     SDL_RenderFlush(renderer);
   }
 
-  // Every quad as one texture copy of its bounding box, no engine at all.
-  std::vector<std::pair<SDL_Texture*, SDL_FRect>> floorCopies;
+  // Every quad as one texture copy of its bounding box with its tint, no
+  // engine at all. A turned picture is copied upright into its bounding
+  // box: cheaper than any way of drawing it turned, so a floor no renderer
+  // can reach on the screens with the play area's turning rings.
+  struct FloorCopy {
+    SDL_Texture* texture;
+    SDL_FRect to;
+    Color4B tint;
+    void draw(SDL_Renderer* r) const {
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      SDL_RenderCopyF(r, texture, nullptr, &to);
+    }
+  };
+  std::vector<FloorCopy> floorCopies;
   std::vector<SDL_Texture*> owned;
+  std::map<uint32_t, FloorCopy> floorOfQuad;  // by first index
   void prepareFloor() {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
@@ -195,7 +210,8 @@ struct Stage {
           y0 = std::min(y0, float(kH) - p.y), y1 = std::max(y1, float(kH) - p.y);
         }
         if (x1 < 0 || y1 < 0 || x0 > kW || y0 > kH) continue;
-        floorCopies.push_back({t, SDL_FRect{x0, y0, x1 - x0, y1 - y0}});
+        floorCopies.push_back({t, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, v[size_t(idx[q])].color});
+        floorOfQuad[q] = floorCopies.back();
       }
     }
   }
@@ -221,17 +237,24 @@ struct Stage {
           drawer.render(one, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
           SDL_RenderFlush(renderer);
         }
-        const double ms =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3 /
-            kTimes;
-        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s %.3f ms\n", screen,
+        const auto t1 = std::chrono::steady_clock::now();
+        const auto floorCopy = floorOfQuad.find(q);
+        for (int i = 0; floorCopy != floorOfQuad.end() && i < kTimes; ++i) {
+          floorCopy->second.draw(renderer);
+          SDL_RenderFlush(renderer);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        auto ms = [](auto from, auto to) {
+          return std::chrono::duration<double>(to - from).count() * 1e3 / kTimes;
+        };
+        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s %.3f ms, floor %.3f ms\n", screen,
                      b.texture ? b.texture->name().c_str() : "(flat)", w, h,
                      upright ? "upright" : "turned", int(c[0].color.a),
-                     b.blend == BlendMode::Additive ? "additive" : "", ms);
+                     b.blend == BlendMode::Additive ? "additive" : "", ms(t0, t1), ms(t1, t2));
       }
   }
   void floorFrame() {
-    for (const auto& [t, r] : floorCopies) SDL_RenderCopyF(renderer, t, nullptr, &r);
+    for (const FloorCopy& c : floorCopies) c.draw(renderer);
     SDL_RenderFlush(renderer);
   }
 };

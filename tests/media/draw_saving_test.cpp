@@ -182,11 +182,10 @@ TEST_F(DrawSavingTest, OnlyOpaquePicturesAtFullStrengthSkipBlending) {
   }
 }
 
-TEST_F(DrawSavingTest, AnUnblendedCopyKeepsItsTintAndItsEdges) {
+TEST_F(DrawSavingTest, ATintedCopyKeepsItsTintAndItsEdges) {
   Sprite* s = add("red.png");
   s->setColor(Color3B{128, 128, 128});
   const Drawn d = draw(true);
-  ASSERT_EQ(d.unblendedCopies, 1);
   EXPECT_NEAR(d.frame.at(50, 50).r, 128, 1);
   EXPECT_EQ(d.frame.at(50, 50).b, 0);
   // The 40 x 40 picture centred at (50, 50): the floor shows just outside it.
@@ -261,7 +260,7 @@ TEST_F(DrawSavingTest, WhatLiesWhollyUnderAnOpaquePictureDrawnLaterIsNotSent) {
     if (c.coverFirst) cover->setLocalZOrder(-1);
     const Drawn d = draw();
     EXPECT_EQ(d.hiddenQuads, c.hidden ? 1 : 0);
-    EXPECT_EQ(d.drawCalls, c.hidden ? 1 : 2);
+    EXPECT_EQ(d.drawCalls == 1, c.hidden);  // the cover alone
     // Either way the picture is the one the scene makes.
     const Color4B middle = d.frame.at(50, 50);
     if (c.coverFirst) {

@@ -364,6 +364,13 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
                       down);
     if (nAcross == 0 || nDown == 0) return true;  // nothing of it shows
   }
+  // The library tints or fades a copy through its slow general blitter
+  // (six times the plain blend for the drawers' labels at 150 alpha): one
+  // texel to a pixel, the CPU road tints it on its way into a buffer and
+  // the plain blend follows.
+  const bool tinted =
+      c0.color.r != 255 || c0.color.g != 255 || c0.color.b != 255 || c0.color.a != 255;
+  if (software_ && tinted && !scaled && copyIfTurned(picture, quad, mode, covered)) return true;
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
   // An opaque picture at full strength replaces what is under it: the same

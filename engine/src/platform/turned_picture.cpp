@@ -200,12 +200,24 @@ std::vector<PixelBox> turnedParts(const std::vector<RowRuns>& runs, int bandHeig
     }
     if (firstRow < 0) continue;
     const int height = lastRow - firstRow + 1;
-    if (split && right0 < left1) {
-      parts.push_back(PixelBox{left0, firstRow, right0 - left0, height});
-      parts.push_back(PixelBox{left1, firstRow, right1 - left1, height});
-    } else {
-      const int left = std::min(left0, left1), right = std::max(right0, right1);
+    // A band as wide as the one just above and touching it (an upright
+    // picture, or a ring's straight sides) grows that band's part instead.
+    const size_t n = parts.size();
+    auto add = [&](int left, int right, size_t back) {
+      if (n >= back) {
+        PixelBox& a = parts[n - back];
+        if (a.x == left && a.w == right - left && a.y + a.h == firstRow) {
+          a.h += height;
+          return;
+        }
+      }
       parts.push_back(PixelBox{left, firstRow, right - left, height});
+    };
+    if (split && right0 < left1) {
+      add(left0, right0, 2);
+      add(left1, right1, 1);
+    } else {
+      add(std::min(left0, left1), std::max(right0, right1), 1);
     }
   }
   return parts;
