@@ -20,6 +20,9 @@ constexpr int kTurnedMinArea = 12 * 12;
 // Rows a turned picture's copy takes at a time, leaving out what is empty
 // at the sides of each band (and in a ring's hole).
 constexpr int kTurnedBand = 16;
+// Buffers a frame may use for turned pictures; past this (a storm of
+// particles) the rest go as triangles rather than hold more memory.
+constexpr size_t kTurnedBuffersAFrame = 96;
 
 // One axis of a copy: texels [s, s + sn) land on pixels [d, d + dn), the
 // other way round when mirrored.
@@ -191,6 +194,7 @@ const uint8_t* DrawListRenderer::texelsInTargetOrder(const Texture* t) {
 }
 
 SDL_Texture* DrawListRenderer::turnedScratch(int w, int h) {
+  if (turnedUsed_ >= kTurnedBuffersAFrame) return nullptr;
   if (turnedUsed_ == turnedBuffers_.size()) turnedBuffers_.push_back(nullptr);
   SDL_Texture*& t = turnedBuffers_[turnedUsed_];
   int haveW = 0, haveH = 0;
