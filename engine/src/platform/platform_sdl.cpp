@@ -45,6 +45,12 @@ class WindowPlatform : public Platform {
       return false;
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // When the game draws with the software renderer, its frame goes to the
+    // window as it is (on X11 a shared-memory image). By default SDL would
+    // upload it through a GL texture each frame, which on a machine without
+    // a GPU is Mesa's software rasteriser again: a quarter of the frame's
+    // time. (The environment variable still wins, as with every hint.)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (c.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                c.width, c.height, flags);
