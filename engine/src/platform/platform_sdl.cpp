@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -23,6 +24,25 @@ constexpr int kMouseTouchId = 0;
 constexpr float kMaxFrameDelta = 0.1f;
 // In full screen the pointer hides once the mouse has rested this long.
 constexpr Uint32 kPointerRestMs = 2000;
+
+// Whether the renderer's GL is drawn by the CPU (Mesa's llvmpipe or
+// softpipe, or another software rasteriser).
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  if (!name) return false;
+  const std::string drawnBy = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (drawnBy.find(soft) != std::string::npos) return true;
+  return false;
+}
 
 PlatformEvent event(PlatformEvent::Kind k) {
   PlatformEvent e{};
@@ -60,6 +80,15 @@ class WindowPlatform : public Platform {
     }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // GL that is a software rasteriser (a machine without a GPU driver)
+    // costs several cores for what the game's own software road draws on
+    // one; unless a renderer was asked for by name, that road is taken.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer_ && !(asked && *asked) && rasterisesInSoftware(renderer_)) {
+      LOG_INFO("GL is a software rasteriser here: drawing with the software renderer");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       LOG_WARN("cannot make a renderer: " << SDL_GetError());
