@@ -3,8 +3,9 @@
 // noted with the wall clock and the CPU time of the whole process (every
 // thread); each screenshot (a fresh software renderer) is noted as a mark, so
 // a script can bracket the stretch it measures with two shots. The renderer's
-// name is noted when the window's renderer is made. At exit the notes go to
-// $FRAME_CLOCK_OUT, one a line: "P wall cpu", "M wall cpu", "R name".
+// name and the window's pixel format are noted when the window's renderer is
+// made. At exit the notes go to $FRAME_CLOCK_OUT, one a line: "P wall cpu",
+// "M wall cpu", "R renderer on format".
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -20,7 +21,7 @@ typedef struct {
 
 static Note* notes;
 static size_t count, capacity;
-static char rendererName[64] = "none";
+static char rendererName[128] = "none";
 
 static double clockSeconds(clockid_t id) {
   struct timespec t;
@@ -64,8 +65,9 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* w, int index, Uint32 flags) {
   SDL_Renderer* r = real(w, index, flags);
   SDL_RendererInfo info;
   if (r && SDL_GetRendererInfo(r, &info) == 0) {
-    snprintf(rendererName, sizeof rendererName, "%s%s", info.name,
-             (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "+vsync" : "");
+    snprintf(rendererName, sizeof rendererName, "%s%s on %s", info.name,
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "+vsync" : "",
+             SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(w)));
   }
   return r;
 }

@@ -303,39 +303,37 @@ def whole_road(run) -> dict:
 
 
 def road_tables_gl(runs) -> list[str]:
-    b = runs["before"]
     lines = ["## 2. GL renderer (Mesa), vsync off, taskset -c " + GL_CORES + ", same road", "",
              "CPU is user+sys of the whole process, every thread. 'whole run' is the process's "
-             "rusage over all its presented frames (launch included); the stretches are "
-             "measured inside the process between presents.", ""]
+             "rusage over all its presented frames (launch included); the rest is measured "
+             "inside the process between presents. Cells: CPU ms per frame @ frames a second.",
+             ""]
     others = [k for k in runs if k != "before"]
-    head = "| figure | before (unthrottled) | " + " | ".join(others) + " | " + " | ".join(
-        f"{k} / before" for k in others) + " |"
-    lines += [head, "|" + "---|" * (2 + 2 * len(others))]
+    lines += ["| stretch | " + " | ".join(f"CPU {k} / before" for k in others)
+              + " | before (unthrottled) | " + " | ".join(others) + " |",
+              "|" + "---|" * (2 + 2 * len(others))]
 
-    def row(label, value):
-        vals = [value(runs[k]) for k in ["before", *others]]
-        cells = [f"{v:.2f}" for v in vals] + [ratio(v, vals[0]) for v in vals[1:]]
+    def row(label, figures):
+        got = {k: figures(r) for k, r in runs.items()}
+        cpu0 = got["before"][0]
+        cells = [ratio(got[k][0], cpu0) for k in others]
+        cells += [f"{got[k][0]:.1f} ms @ {got[k][1]:.1f}" for k in ["before", *others]]
         lines.append(f"| {label} | " + " | ".join(cells) + " |")
 
-    row("CPU ms per frame, whole run", lambda r: r.cpu / r.frames * 1000 if r.frames else 0)
-    row("CPU ms per frame, road after launch", lambda r: whole_road(r)["cpu_ms"])
-    row("fps, road after launch", lambda r: whole_road(r)["fps"])
-    row("cores busy, whole run", lambda r: r.cpu / run_wall(r) if run_wall(r) else 0)
-    stretches = {k: marked_stretches(r.script, r.notes) for k, r in runs.items()}
-    for name in stretches["before"]:
-        row(f"CPU ms per frame, {name}", lambda r, n=name: stretches[label_of(runs, r)][n]["cpu_ms"])
-    lines += ["", "Renderers: " + ", ".join(f"{k} `{r.renderer}`" for k, r in runs.items())]
+    row("whole run", lambda r: (r.cpu / r.frames * 1000 if r.frames else 0,
+                                r.frames / run_wall(r) if run_wall(r) else 0))
+    row("road after launch", lambda r: (whole_road(r)["cpu_ms"], whole_road(r)["fps"]))
+    stretches = {id(r): marked_stretches(r.script, r.notes) for r in runs.values()}
+    for name in stretches[id(runs["before"])]:
+        row(name, lambda r, n=name: (stretches[id(r)][n]["cpu_ms"], stretches[id(r)][n]["fps"]))
+    busy = ", ".join(f"{k} {r.cpu / run_wall(r):.2f}" for k, r in runs.items() if run_wall(r))
+    lines += ["", f"Cores busy over the whole run: {busy}.",
+              "Renderers: " + ", ".join(f"{k} `{r.renderer}`" for k, r in runs.items()) + "."]
     for k, r in runs.items():
-        if r.stats_line:
-            lines.append(f"\n{k} `--stats`: {r.stats_line}")
-        lines.append(f"\n{k}: {r.frames} frames presented (frame clock)"
-                     + (f", {r.stats_frames} by --stats" if r.stats_frames is not None else ""))
+        counted = f", {r.stats_frames} by --stats" if r.stats_frames is not None else ""
+        lines.append(f"\n{k}: {r.frames} frames presented (frame clock){counted}"
+                     + (f"; `--stats`: {r.stats_line}" if r.stats_line else ""))
     return lines + [""]
-
-
-def label_of(runs, run) -> str:
-    return next(k for k, r in runs.items() if r is run)
 
 
 def run_wall(run) -> float:
