@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/audio.h"
@@ -34,11 +35,18 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 
+// One frame of the game: its update, then (on the whole road) its drawing.
+std::function<void()> drawEachFrame;
+void frame() {
+  Director::getInstance()->mainLoop(Director::kFrameStep);
+  if (drawEachFrame) drawEachFrame();
+}
+
 void tap(float x, float y) {
   TouchDispatcher* t = Director::getInstance()->getTouchDispatcher();
   const Vec2 at(x, float(kH) - y);
   t->touchesBegan({{0, at}});
-  Director::getInstance()->mainLoop(Director::kFrameStep);
+  frame();
   t->touchesEnded({{0, at}});
 }
 
@@ -49,16 +57,17 @@ void drag(float x0, float y0, float x1, float y1, float seconds) {
   t->touchesBegan({{0, at(x0, y0)}});
   const int steps = std::max(1, int(std::lround(seconds / Director::kFrameStep)));
   for (int i = 1; i <= steps; ++i) {
-    Director::getInstance()->mainLoop(Director::kFrameStep);
+    frame();
     const float k = float(i) / float(steps);
     t->touchesMoved({{0, at(x0 + (x1 - x0) * k, y0 + (y1 - y0) * k)}});
   }
-  Director::getInstance()->mainLoop(Director::kFrameStep);
+  frame();
   t->touchesEnded({{0, at(x1, y1)}});
 }
 
 void wait(float seconds) {
-  Director::getInstance()->advance(seconds);
+  const long frames = std::lround(double(seconds) / Director::kFrameStep);
+  for (long i = 0; i < frames; ++i) frame();
 }
 
 // The road to each screen, from launch.
@@ -81,6 +90,13 @@ void experiment1Ready() {
   drag(138, 528, 322, 535, 0.6f);
 }
 
+// The second and third magnets let go after the first; the last just now.
+void experiment1Done() {
+  experiment1Ready(), wait(13);
+  drag(138, 334, 502, 535, 0.6f), wait(16.5f);
+  drag(138, 144, 681, 535, 0.6f);
+}
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       {"splash", [] { wait(1); }},
@@ -99,20 +115,23 @@ const std::vector<Screen>& screens() {
        }},
       {"experiment1_fall", [] { experiment1Ready(), wait(1); }},
       {"experiment1_message", [] { experiment1Ready(), wait(5.5f); }},
+      {"experiment1_burst", [] { experiment1Done(), wait(23.2f); }},
+      {"conclusion", [] { experiment1Done(), wait(27.2f); }},
   };
   return all;
 }
 
 struct Stage {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format of a desktop window's surface.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  DrawListRenderer drawer{renderer, true};
+  DrawListRenderer drawer{renderer, true, SDL_PIXELFORMAT_RGB888};
   std::unique_ptr<AppDelegate> app;
   DrawList list;
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("fizz_bench_screens_" + std::to_string(::getpid()));
 
-  explicit Stage(const Screen& screen) {
+  explicit Stage(const Screen& screen, const std::function<void(Stage&)>& onEachFrame = {}) {
     setLogLevel(LogLevel::Warn);
     setMessageBoxHeadless(true);
     Director* d = Director::getInstance();
@@ -127,7 +146,9 @@ struct Stage {
     d->setFrameSize(kW, kH);
     app = std::make_unique<AppDelegate>();
     app->applicationDidFinishLaunching();
+    if (onEachFrame) drawEachFrame = [this, onEachFrame] { onEachFrame(*this); };
     screen.road();
+    drawEachFrame = nullptr;
     d->buildDrawList(list);
   }
   ~Stage() {
@@ -148,17 +169,36 @@ struct Stage {
     SDL_RenderFlush(renderer);
   }
 
-  // Every quad as one texture copy of its bounding box, no engine at all.
-  std::vector<std::pair<SDL_Texture*, SDL_FRect>> floorCopies;
+  // Every quad as one texture copy of its bounding box with its tint, no
+  // engine at all. A turned picture is copied upright into its bounding
+  // box: cheaper than any way of drawing it turned, so a floor no renderer
+  // can reach on the screens with the play area's turning rings.
+  struct FloorCopy {
+    SDL_Texture* texture;
+    SDL_FRect to;
+    Color4B tint;
+    void draw(SDL_Renderer* r) const {
+      SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(texture, tint.a);
+      SDL_RenderCopyF(r, texture, nullptr, &to);
+    }
+  };
+  std::vector<FloorCopy> floorCopies;
   std::vector<SDL_Texture*> owned;
+  std::map<uint32_t, FloorCopy> floorOfQuad;  // by first index
   void prepareFloor() {
     const auto& v = list.vertices();
     const auto& idx = list.indices();
     for (const DrawBatch& b : list.batches()) {
       if (!b.texture) continue;
-      SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         b.texture->width(), b.texture->height());
-      SDL_UpdateTexture(t, nullptr, b.texture->pixels().data(), b.texture->width() * 4);
+      // In the window's channel order, the library's fastest copy.
+      const int w = b.texture->width(), h = b.texture->height();
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      std::vector<uint8_t> argb(size_t(w) * h * 4);
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, b.texture->pixels().data(), w * 4,
+                        SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+      SDL_UpdateTexture(t, nullptr, argb.data(), w * 4);
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
       owned.push_back(t);
@@ -170,31 +210,51 @@ struct Stage {
           y0 = std::min(y0, float(kH) - p.y), y1 = std::max(y1, float(kH) - p.y);
         }
         if (x1 < 0 || y1 < 0 || x0 > kW || y0 > kH) continue;
-        floorCopies.push_back({t, SDL_FRect{x0, y0, x1 - x0, y1 - y0}});
+        floorCopies.push_back({t, SDL_FRect{x0, y0, x1 - x0, y1 - y0}, v[size_t(idx[q])].color});
+        floorOfQuad[q] = floorCopies.back();
       }
     }
   }
   // With FIZZ_BENCH_QUADS set: every quad once, its picture, its size on
-  // screen and whether it is upright, to find where a frame's time goes.
-  void printQuads(const char* screen) const {
+  // screen, whether it is upright, and what drawing it alone costs, to find
+  // where a frame's time goes.
+  void printQuads(const char* screen) {
     if (!std::getenv("FIZZ_BENCH_QUADS")) return;
     const auto& v = list.vertices();
     const auto& idx = list.indices();
     for (const DrawBatch& b : list.batches())
       for (uint32_t q = b.firstIndex; q + 6 <= b.firstIndex + b.indexCount; q += 6) {
-        const Vec2 p0 = v[size_t(idx[q])].pos, p1 = v[size_t(idx[q + 1])].pos,
-                   p3 = v[size_t(idx[q + 5])].pos;
-        const bool upright = p0.y == p1.y && p0.x == p3.x;
-        const float w = std::hypot(p1.x - p0.x, p1.y - p0.y),
-                    h = std::hypot(p3.x - p0.x, p3.y - p0.y);
-        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s\n", screen,
+        const DrawVertex c[4] = {v[size_t(idx[q])], v[size_t(idx[q + 1])], v[size_t(idx[q + 2])],
+                                 v[size_t(idx[q + 5])]};
+        const bool upright = c[0].pos.y == c[1].pos.y && c[0].pos.x == c[3].pos.x;
+        const float w = std::hypot(c[1].pos.x - c[0].pos.x, c[1].pos.y - c[0].pos.y),
+                    h = std::hypot(c[3].pos.x - c[0].pos.x, c[3].pos.y - c[0].pos.y);
+        DrawList one;
+        one.addQuad(b.texture, b.blend, c);
+        constexpr int kTimes = 20;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimes; ++i) {
+          drawer.render(one, Rect(0, 0, kW, kH), Rect(0, 0, kW, kH));
+          SDL_RenderFlush(renderer);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        const auto floorCopy = floorOfQuad.find(q);
+        for (int i = 0; floorCopy != floorOfQuad.end() && i < kTimes; ++i) {
+          floorCopy->second.draw(renderer);
+          SDL_RenderFlush(renderer);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        auto ms = [](auto from, auto to) {
+          return std::chrono::duration<double>(to - from).count() * 1e3 / kTimes;
+        };
+        std::fprintf(stderr, "%s quad %s %.0fx%.0f %s alpha %d %s %.3f ms, floor %.3f ms\n", screen,
                      b.texture ? b.texture->name().c_str() : "(flat)", w, h,
-                     upright ? "upright" : "turned", int(v[size_t(idx[q])].color.a),
-                     b.blend == BlendMode::Additive ? "additive" : "");
+                     upright ? "upright" : "turned", int(c[0].color.a),
+                     b.blend == BlendMode::Additive ? "additive" : "", ms(t0, t1), ms(t1, t2));
       }
   }
   void floorFrame() {
-    for (const auto& [t, r] : floorCopies) SDL_RenderCopyF(renderer, t, nullptr, &r);
+    for (const FloorCopy& c : floorCopies) c.draw(renderer);
     SDL_RenderFlush(renderer);
   }
 };
@@ -224,7 +284,39 @@ void BM_Screen(benchmark::State& state, const Screen* screen) {
   state.counters["copies_vs_floor"] = floor > 0 ? copies / floor : 0;
   state.counters["copies_vs_triangles"] = triangles > 0 ? copies / triangles : 0;
   state.counters["fps_one_core"] = copies > 0 ? n / copies : 0;
+  stage.engineFrame(true);
+  state.counters["hidden_quads"] = stage.drawer.hiddenQuads();
 }
+
+// The road from launch through experiment 1's first message, every frame
+// updated and drawn as the game ships it: frames a second on one core. One
+// frame in eight is drawn again as triangles alone, the baseline.
+void BM_Road(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const Screen road{"road", [] { experiment1Ready(), wait(5.5f); }};
+  for (auto _ : state) {
+    double drawn = 0, triangles = 0, sampled = 0;
+    long frames = 0;
+    const auto start = Clock::now();
+    Stage stage(road, [&](Stage& st) {
+      const auto t0 = Clock::now();
+      st.engineFrame(true);
+      const auto t1 = Clock::now();
+      drawn += std::chrono::duration<double>(t1 - t0).count();
+      if (frames++ % 8 == 0) {
+        sampled += std::chrono::duration<double>(t1 - t0).count();
+        st.engineFrame(false);
+        triangles += std::chrono::duration<double>(Clock::now() - t1).count();
+      }
+    });
+    const double total = std::chrono::duration<double>(Clock::now() - start).count() - triangles;
+    state.counters["frames"] = double(frames);
+    state.counters["fps_one_core"] = total > 0 ? double(frames) / total : 0;
+    state.counters["draw_ms"] = drawn / double(frames) * 1e3;
+    state.counters["copies_vs_triangles"] = triangles > 0 ? sampled / triangles : 0;
+  }
+}
+BENCHMARK(BM_Road)->Unit(benchmark::kSecond)->Iterations(1);
 
 const bool registered = [] {
   for (const Screen& s : screens())

@@ -34,6 +34,20 @@ class Texture : public Ref {
   // Every pixel fully transparent: drawing this never shows anything.
   bool isFullyTransparent() const { return transparent_; }
 
+  // Around the picture's centre, in texels: no texel that shows comes
+  // nearer than `inner` or reaches farther than `outer`. A ring or a disc
+  // turned on the CPU is worked out only where it can show. Found on first
+  // asking, again after the pixels change.
+  struct Ring {
+    float inner = 0, outer = 0;
+  };
+  Ring shownRing() const;
+
+  // For a large picture that is mostly clear (a frame around the screen):
+  // rectangles, in texels, that hold every pixel that shows, so it can be
+  // copied as those parts. Empty when the picture is better copied whole.
+  const std::vector<Rect>& shownParts() const;
+
   // Replaces the pixels (labels re-render their text this way).
   void setPixels(int w, int h, std::vector<uint8_t> rgba);
 
@@ -50,6 +64,10 @@ class Texture : public Ref {
   bool placeholder_ = false;
   bool opaque_ = false;
   bool transparent_ = false;
+  mutable Ring ring_;
+  mutable uint32_t ringVersion_ = 0;  // 0: not yet found
+  mutable std::vector<Rect> parts_;
+  mutable uint32_t partsVersion_ = 0;
   uint64_t serial_;
   uint32_t version_ = 0;
 };

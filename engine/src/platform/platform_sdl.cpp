@@ -59,7 +59,8 @@ class WindowPlatform : public Platform {
       LOG_WARN("cannot make a renderer: " << SDL_GetError());
       return false;
     }
-    drawer_ = std::make_unique<DrawListRenderer>(renderer_, true);
+    drawer_ =
+        std::make_unique<DrawListRenderer>(renderer_, true, SDL_GetWindowPixelFormat(window_));
     if (!c.icon.empty()) setIcon(c.icon);
     updateFrameSize();
     lastMotion_ = SDL_GetTicks();

@@ -2,24 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "platform/turned_picture.h"
 
 namespace engine {
 
 namespace {
 // A texture no frame has drawn for this long gives its GPU copy back.
 constexpr uint64_t kEvictAfterFrames = 120;
+// Turned pictures smaller than this on screen (in pixels) stay triangles,
+// where a buffer's upkeep would cost more; a title sparkle of 20 x 20
+// already costs a third of its triangles' time as a turned copy.
+constexpr int kTurnedMinArea = 12 * 12;
+// Rows a turned picture's copy takes at a time, leaving out what is empty
+// at the sides of each band (and in a ring's hole).
+constexpr int kTurnedBand = 16;
 
 static_assert(sizeof(SDL_Color) == sizeof(Color4B));
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures)
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, bool smoothTextures, Uint32 targetFormat)
     : renderer_(renderer), smooth_(smoothTextures) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  int bpp = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(targetFormat, &bpp, &r, &g, &b, &a) && r == 0x00ff0000 &&
+      b == 0x000000ff) {
+    textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    swapRedBlue_ = true;
+  }
 }
 
 // SDL's software renderer (2.26) gets textured quads wrong in two ways:
@@ -64,6 +82,51 @@ SDL_Vertex along(const SDL_Vertex& c0, const SDL_Vertex& c1, const SDL_Vertex& c
   v.tex_coord.y = c0.tex_coord.y + (c1.tex_coord.y - c0.tex_coord.y) * s +
                   (c3.tex_coord.y - c0.tex_coord.y) * t;
   return v;
+}
+}  // namespace
+
+namespace {
+// One axis of a copy: texels [s, s + sn) land on pixels [d, d + dn), the
+// other way round when mirrored.
+struct Span {
+  int s, sn;
+  float d, dn;
+};
+
+// A scaled axis cut to the pixels [lo, hi) that show, as up to three
+// spans: the whole texels inside (scaled exactly as before) and a texel
+// at each end partly out of view, squeezed into the pixels of it that
+// show. Ends are whole pixels, as the library takes them. Returns how many.
+int cutToView(const Span& in, float lo, float hi, bool mirrored, Span out[3]) {
+  const float v0 = std::max(in.d, lo), v1 = std::min(in.d + in.dn, hi);
+  if (!(v1 > v0) || in.sn <= 0 || !(in.dn > 0)) return 0;
+  if (in.d >= lo && in.d + in.dn <= hi) {
+    out[0] = in;
+    return 1;
+  }
+  const double k = double(in.dn) / in.sn;  // pixels a texel
+  // Texels in the order they are shown, from the near edge.
+  const double a = (v0 - in.d) / k, b = (v1 - in.d) / k;
+  const int first = std::max(0, int(std::floor(a + 1e-6)));
+  const int last = std::min(in.sn, int(std::ceil(b - 1e-6)));
+  const int inFrom = std::clamp(int(std::ceil(a - 1e-6)), 0, in.sn);
+  const int inTo = std::clamp(int(std::floor(b + 1e-6)), 0, in.sn);
+  auto pixel = [&](int texel) { return float(std::round(in.d + texel * k)); };
+  int n = 0;
+  auto add = [&](int t0, int t1, float p0, float p1) {
+    if (t1 <= t0 || !(p1 > p0)) return;
+    const int s = mirrored ? in.s + in.sn - t1 : in.s + t0;
+    out[n++] = Span{s, t1 - t0, p0, p1 - p0};
+  };
+  const float shownFrom = std::round(v0), shownTo = std::round(v1);
+  if (inFrom > inTo) {  // all within one texel
+    add(first, last, shownFrom, shownTo);
+  } else {
+    add(first, inFrom, shownFrom, pixel(inFrom));
+    add(inFrom, inTo, pixel(inFrom), pixel(inTo));
+    add(inTo, last, pixel(inTo), shownTo);
+  }
+  return n;
 }
 }  // namespace
 
@@ -171,6 +234,7 @@ bool DrawListRenderer::clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& 
 
 DrawListRenderer::~DrawListRenderer() {
   for (auto& [serial, r] : textures_) SDL_DestroyTexture(r.texture);
+  for (SDL_Texture* t : turnedBuffers_) SDL_DestroyTexture(t);
 }
 
 SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
@@ -182,8 +246,8 @@ SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
   if (r.texture) SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h);
   if (!r.texture || w != t->width() || h != t->height()) {
     if (r.texture) SDL_DestroyTexture(r.texture);
-    r.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  t->width(), t->height());
+    r.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, t->width(),
+                                  t->height());
     if (!r.texture) {
       LOG_WARN("cannot upload picture '" << t->name() << "': " << SDL_GetError());
       textures_.erase(t->serial());
@@ -191,12 +255,25 @@ SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
     }
     SDL_SetTextureScaleMode(r.texture, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(r.texture, nullptr, t->pixels().data(), t->width() * 4);
+  if (swapRedBlue_) {
+    converted_.resize(t->pixels().size());
+    SDL_ConvertPixels(t->width(), t->height(), SDL_PIXELFORMAT_RGBA32, t->pixels().data(),
+                      t->width() * 4, textureFormat_, converted_.data(), t->width() * 4);
+    SDL_UpdateTexture(r.texture, nullptr, converted_.data(), t->width() * 4);
+  } else {
+    SDL_UpdateTexture(r.texture, nullptr, t->pixels().data(), t->width() * 4);
+  }
   r.version = t->version();
   return r.texture;
 }
 
 void DrawListRenderer::evictStale() {
+  // Buffers for turned pictures beyond what a recent frame needed go back.
+  while (turnedBuffers_.size() > turnedPeak_) {
+    SDL_DestroyTexture(turnedBuffers_.back());
+    turnedBuffers_.pop_back();
+  }
+  turnedPeak_ = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
       SDL_DestroyTexture(it->second.texture);
@@ -232,8 +309,8 @@ double DrawListRenderer::drawGeometry(const DrawList& list, const DrawBatch& b, 
 // colour at every corner (every sprite that is not turned) is one texture
 // copy, mirrored as its picture coordinates say; the library copies such
 // rectangles far faster than it fills triangles.
-bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_BlendMode mode,
-                                     bool opaque, double& covered) {
+bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, const int* quad,
+                                     SDL_BlendMode mode, bool opaque, double& covered) {
   const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
                    &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -268,10 +345,32 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_Blen
       (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
   const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
   const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
-  const SDL_Rect src{int(std::lround(u0 * float(w))), int(std::lround(v0 * float(h))),
-                     int(std::lround((u1 - u0) * float(w))),
-                     int(std::lround((v1 - v0) * float(h)))};
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect src{int(std::lround(u0 * float(w))), int(std::lround(v0 * float(h))),
+               int(std::lround((u1 - u0) * float(w))), int(std::lround((v1 - v0) * float(h)))};
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  // The software renderer scales a copy reaching past the target into a
+  // scratch picture of its whole size first (the popups' sheet, twice the
+  // screen's width, cost 5 ms a frame that way): such a copy is cut to
+  // what can show.
+  Span across[3] = {{src.x, src.w, dst.x, dst.w}}, down[3] = {{src.y, src.h, dst.y, dst.h}};
+  int nAcross = 1, nDown = 1;
+  const bool scaled =
+      std::fabs(dst.w - float(src.w)) > 1e-3f || std::fabs(dst.h - float(src.h)) > 1e-3f;
+  if (software_ && scaled) {
+    const Span x = across[0], y = down[0];
+    nAcross = cutToView(x, float(clip_.x), float(clip_.x + clip_.w),
+                        (flip & SDL_FLIP_HORIZONTAL) != 0, across);
+    nDown = cutToView(y, float(clip_.y), float(clip_.y + clip_.h), (flip & SDL_FLIP_VERTICAL) != 0,
+                      down);
+    if (nAcross == 0 || nDown == 0) return true;  // nothing of it shows
+  }
+  // The library tints or fades a copy through its slow general blitter
+  // (six times the plain blend for the drawers' labels at 150 alpha): one
+  // texel to a pixel, the CPU road tints it on its way into a buffer and
+  // the plain blend follows.
+  const bool tinted =
+      c0.color.r != 255 || c0.color.g != 255 || c0.color.b != 255 || c0.color.a != 255;
+  if (software_ && tinted && !scaled && copyIfTurned(picture, quad, mode, covered)) return true;
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
   // An opaque picture at full strength replaces what is under it: the same
@@ -281,12 +380,120 @@ bool DrawListRenderer::copyIfUpright(SDL_Texture* tex, const int* quad, SDL_Blen
   if (unblended) ++unblendedCopies_;
   // The plain copy where nothing is mirrored: the library's mirrored copy
   // takes a slower road even at no angle.
-  if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-  ++drawCalls_;
-  covered += double(dst.w) * dst.h;
+  auto copy = [&](const SDL_Rect& from, const SDL_FRect& to) {
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer_, tex, &from, &to);
+    else
+      SDL_RenderCopyExF(renderer_, tex, &from, &to, 0.0, nullptr, SDL_RendererFlip(flip));
+    ++drawCalls_;
+    covered += double(to.w) * to.h;
+  };
+  // A mostly clear picture goes as the parts that hold pixels: the same
+  // pixels, without filling the clear ones. The software renderer scales
+  // each copy on its own, so there only at one texel to a pixel; a GPU
+  // samples the whole picture, so its parts meet without seams at any size.
+  const std::vector<Rect>& parts = picture->shownParts();
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  if (!parts.empty() && (!software_ || (!scaled && whole(dst.x) && whole(dst.y)))) {
+    const float kx = dst.w / float(src.w), ky = dst.h / float(src.h);
+    const float ox = software_ ? std::round(dst.x) : dst.x,
+                oy = software_ ? std::round(dst.y) : dst.y;
+    for (const Rect& p : parts) {
+      const SDL_Rect part{int(p.origin.x), int(p.origin.y), int(p.size.width), int(p.size.height)};
+      SDL_Rect from;
+      if (!SDL_IntersectRect(&part, &src, &from)) continue;
+      const int dx =
+          (flip & SDL_FLIP_HORIZONTAL) ? src.x + src.w - (from.x + from.w) : from.x - src.x;
+      const int dy =
+          (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (from.y + from.h) : from.y - src.y;
+      copy(from, SDL_FRect{ox + float(dx) * kx, oy + float(dy) * ky, float(from.w) * kx,
+                           float(from.h) * ky});
+    }
+  } else {
+    for (int i = 0; i < nAcross; ++i)
+      for (int j = 0; j < nDown; ++j)
+        copy(SDL_Rect{across[i].s, down[j].s, across[i].sn, down[j].sn},
+             SDL_FRect{across[i].d, down[j].d, across[i].dn, down[j].dn});
+  }
+  return true;
+}
+
+const uint8_t* DrawListRenderer::texelsInTargetOrder(const Texture* t) {
+  if (!swapRedBlue_) return t->pixels().data();
+  Resident& r = textures_[t->serial()];
+  if (r.reordered.size() != t->pixels().size() || r.reorderedVersion != t->version()) {
+    r.reordered.resize(t->pixels().size());
+    SDL_ConvertPixels(t->width(), t->height(), SDL_PIXELFORMAT_RGBA32, t->pixels().data(),
+                      t->width() * 4, textureFormat_, r.reordered.data(), t->width() * 4);
+    r.reorderedVersion = t->version();
+  }
+  return r.reordered.data();
+}
+
+SDL_Texture* DrawListRenderer::turnedScratch(int w, int h) {
+  if (turnedUsed_ == turnedBuffers_.size()) turnedBuffers_.push_back(nullptr);
+  SDL_Texture*& t = turnedBuffers_[turnedUsed_];
+  int haveW = 0, haveH = 0;
+  if (t) SDL_QueryTexture(t, nullptr, nullptr, &haveW, &haveH);
+  if (!t || haveW < w || haveH < h) {
+    if (t) SDL_DestroyTexture(t);
+    // Rounded up, so a picture turning in place keeps its buffer.
+    auto roomFor = [](int n, int had) { return std::max(had, (n + 63) / 64 * 64); };
+    t = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, roomFor(w, haveW),
+                          roomFor(h, haveH));
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  }
+  ++turnedUsed_;
+  turnedPeak_ = std::max(turnedPeak_, turnedUsed_);
+  return t;
+}
+
+// On the software renderer, a turned picture of some size (one colour at
+// every corner) is drawn on the CPU into a buffer the size of its box and
+// copied upright; see turned_picture.h.
+bool DrawListRenderer::copyIfTurned(const Texture* picture, const int* quad, SDL_BlendMode mode,
+                                    double& covered) {
+  if (!software_ || !picture || picture->pixels().empty()) return false;
+  const SDL_Vertex &c0 = scratch_[size_t(quad[0])], &c1 = scratch_[size_t(quad[1])],
+                   &c2 = scratch_[size_t(quad[2])], &c3 = scratch_[size_t(quad[5])];
+  if (!withinReach(c0) || !withinReach(c1) || !withinReach(c2) || !withinReach(c3)) return false;
+  // Picture coordinates at the fourth corner follow the other three too.
+  if (std::fabs(c2.position.x - (c1.position.x + c3.position.x - c0.position.x)) > 0.5f ||
+      std::fabs(c2.position.y - (c1.position.y + c3.position.y - c0.position.y)) > 0.5f ||
+      std::fabs(c2.tex_coord.x - (c1.tex_coord.x + c3.tex_coord.x - c0.tex_coord.x)) > 1e-4f ||
+      std::fabs(c2.tex_coord.y - (c1.tex_coord.y + c3.tex_coord.y - c0.tex_coord.y)) > 1e-4f)
+    return false;
+  for (const SDL_Vertex* c : {&c1, &c2, &c3})
+    if (std::memcmp(&c->color, &c0.color, sizeof(SDL_Color)) != 0) return false;
+  auto corner = [](const SDL_Vertex& v) {
+    return TurnedCorner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+  };
+  const TurnedQuad q{corner(c0), corner(c1), corner(c3)};
+  const PixelBox box = turnedBox(q, PixelBox{clip_.x, clip_.y, clip_.w, clip_.h});
+  if (box.empty()) return true;  // nothing of it on the target
+  if (box.w * box.h < kTurnedMinArea) return false;
+  SDL_Texture* buffer = turnedScratch(box.w, box.h);
+  if (!buffer) return false;
+  const SDL_Rect part{0, 0, box.w, box.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(buffer, &part, &pixels, &pitch) != 0) return false;
+  const uint8_t tint[4] = {swapRedBlue_ ? c0.color.b : c0.color.r, c0.color.g,
+                           swapRedBlue_ ? c0.color.r : c0.color.b, c0.color.a};
+  const Texture::Ring ring = picture->shownRing();
+  const TurnedSource source{texelsInTargetOrder(picture), picture->width(), picture->height(),
+                            ShownRing{ring.inner, ring.outer}};
+  drawTurned(source, q, tint, box, static_cast<uint8_t*>(pixels), pitch, turnedRuns_);
+  SDL_UnlockTexture(buffer);
+  SDL_SetTextureBlendMode(buffer, mode);
+  for (const PixelBox& p : turnedParts(turnedRuns_, kTurnedBand)) {
+    const SDL_Rect from{p.x, p.y, p.w, p.h}, to{box.x + p.x, box.y + p.y, p.w, p.h};
+    SDL_RenderCopy(renderer_, buffer, &from, &to);
+    ++drawCalls_;
+    covered += double(p.w) * p.h;
+  }
+  ++turnedCopies_;
   return true;
 }
 
@@ -327,11 +534,57 @@ void DrawListRenderer::findLastCover(const DrawList& list, const Rect& view, siz
   }
 }
 
+// Quads wholly under an opaque upright picture drawn later cannot show.
+// Covers are taken a pixel in from each side, and the quads a pixel out,
+// so neither the library's rounding of a copy's edges nor a triangle's
+// edge rule can leave a pixel of what is under showing.
+void DrawListRenderer::markHidden(const DrawList& list, size_t firstBatch, uint32_t firstIndex) {
+  const auto& batches = list.batches();
+  const int* all = list.indices().data();
+  hidden_.assign(list.indices().size() / 6 + 1, 0);
+  hiddenQuads_ = 0;
+  std::vector<CoverBox>& covers = covers_;
+  covers.clear();
+  for (size_t bi = batches.size(); bi-- > firstBatch;) {
+    const DrawBatch& b = batches[bi];
+    const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
+    const uint32_t from = bi == firstBatch ? std::max(firstIndex, b.firstIndex) : b.firstIndex;
+    for (uint32_t q = b.firstIndex + b.indexCount; q >= from + 6; q -= 6) {
+      const int* quad = all + q - 6;
+      const SDL_Vertex* c[4] = {&scratch_[size_t(quad[0])], &scratch_[size_t(quad[1])],
+                                &scratch_[size_t(quad[2])], &scratch_[size_t(quad[5])]};
+      CoverBox box{1e30f, 1e30f, -1e30f, -1e30f};
+      for (const SDL_Vertex* v : c) {
+        box.x0 = std::min(box.x0, v->position.x), box.x1 = std::max(box.x1, v->position.x);
+        box.y0 = std::min(box.y0, v->position.y), box.y1 = std::max(box.y1, v->position.y);
+      }
+      if (!std::isfinite(box.x0 + box.x1 + box.y0 + box.y1)) continue;
+      for (const CoverBox& cover : covers)
+        if (box.x0 - 1 >= cover.x0 && box.y0 - 1 >= cover.y0 && box.x1 + 1 <= cover.x1 &&
+            box.y1 + 1 <= cover.y1) {
+          hidden_[(q - 6) / 6] = 1;
+          ++hiddenQuads_;
+          break;
+        }
+      if (hidden_[(q - 6) / 6] || !opaque) continue;
+      const bool full = c[0]->color.a == 255 && c[1]->color.a == 255 && c[2]->color.a == 255 &&
+                        c[3]->color.a == 255;
+      const bool upright =
+          c[0]->position.y == c[1]->position.y && c[3]->position.y == c[2]->position.y &&
+          c[0]->position.x == c[3]->position.x && c[1]->position.x == c[2]->position.x;
+      if (full && upright && box.x1 - box.x0 > 2 && box.y1 - box.y0 > 2)
+        covers.push_back(CoverBox{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1});
+    }
+  }
+}
+
 void DrawListRenderer::render(const DrawList& list, const Rect& visible, const Rect& view) {
   ++frame_;
   SDL_GetRendererOutputSize(renderer_, &targetW_, &targetH_);
   drawCalls_ = 0;
   unblendedCopies_ = 0;
+  turnedCopies_ = 0;
+  turnedUsed_ = 0;
   double covered = 0;
   const auto& in = list.vertices();
   const Size& design = visible.size;
@@ -344,6 +597,8 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
     const SDL_Rect clip{int(std::lround(view.origin.x)), int(std::lround(view.origin.y)),
                         int(std::lround(view.size.width)), int(std::lround(view.size.height))};
     const bool clipped = clip.x > 0 || clip.y > 0 || clip.w < targetW_ || clip.h < targetH_;
+    const SDL_Rect whole{0, 0, targetW_, targetH_};
+    if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = SDL_Rect{};
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     scratch_.reserve(in.size() * 2 + 64);  // room for unshared corners and pieces
     scratch_.resize(in.size());
@@ -362,6 +617,7 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
     size_t firstBatch = 0;
     uint32_t firstIndex = 0;
     findLastCover(list, view, firstBatch, firstIndex);
+    markHidden(list, firstBatch, firstIndex);
     for (size_t bi = firstBatch; bi < batches.size(); ++bi) {
       DrawBatch b = batches[bi];
       if (bi == firstBatch && firstIndex > b.firstIndex) {
@@ -396,8 +652,10 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
       const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;
       for (uint32_t q = b.firstIndex; q + 6 <= end; q += 6) {
         // Both blend modes weigh the colour by its alpha: at 0 nothing shows.
-        if (!invisible(all + q) &&
-            (!tex || !uprightCopies_ || !copyIfUpright(tex, all + q, mode, opaque, covered)))
+        if (!invisible(all + q) && !hidden_[q / 6] &&
+            (!tex || !uprightCopies_ ||
+             !(copyIfUpright(b.texture, tex, all + q, mode, opaque, covered) ||
+               copyIfTurned(b.texture, all + q, mode, covered))))
           continue;
         drawTriangles(q);
         run = q + 6;
