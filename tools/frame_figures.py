@@ -154,11 +154,13 @@ class Run:
         self.env["LD_PRELOAD"] = clock
         self.env["FRAME_CLOCK_OUT"] = str(self.dir / "frames.txt")
         self.cmd = cmd
+        self.cores = core_list(cores)
         self.proc = None
         self.cpu_before = 0.0
 
     def start(self):
         self.cpu_before = children_cpu()
+        self.busy_before, self.wall_before = busy_seconds(self.cores), time.monotonic()
         self.stderr = open(self.dir / "stderr.txt", "w")
         self.proc = subprocess.Popen(self.cmd, env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=self.stderr)
@@ -167,6 +169,11 @@ class Run:
         self.proc.wait()
         self.stderr.close()
         self.cpu = children_cpu() - self.cpu_before
+        # What else ran on the game's cores meanwhile, in cores: the machine
+        # is shared, so each figure says how quiet its cores were.
+        wall = time.monotonic() - self.wall_before
+        others = busy_seconds(self.cores) - self.busy_before - self.cpu
+        self.others = max(0.0, others / wall) if wall > 0 else 0.0
         self.renderer, self.notes = read_notes(self.dir / "frames.txt")
         text = (self.dir / "stderr.txt").read_text()
         m = re.search(r"stats: (.*)", text)
@@ -180,6 +187,25 @@ class Run:
     def play(self) -> "Run":
         self.start()
         return self.finish()
+
+
+def core_list(cores: str) -> list[int]:
+    out = []
+    for part in cores.split(","):
+        lo, _, hi = part.partition("-")
+        out += range(int(lo), int(hi or lo) + 1)
+    return out
+
+
+def busy_seconds(cores: list[int]) -> float:
+    """CPU time spent on these cores by anyone since boot."""
+    total = 0
+    for line in pathlib.Path("/proc/stat").read_text().splitlines():
+        name, *ticks = line.split()
+        if name.startswith("cpu") and name[3:].isdigit() and int(name[3:]) in cores:
+            user, nice, system, _idle, _iowait, irq, softirq, steal = map(int, ticks[:8])
+            total += user + nice + system + irq + softirq + steal
+    return total / os.sysconf("SC_CLK_TCK")
 
 
 def children_cpu() -> float:
@@ -289,7 +315,13 @@ def road_tables_software(runs) -> list[str]:
                  f"{whole_a['cpu_ms']:.1f} |")
     if a.stats_line:
         lines += ["", f"after's own `--stats` (whole run): {a.stats_line}"]
+    lines += ["", other_work(runs)]
     return lines + [""]
+
+
+def other_work(runs) -> str:
+    return ("Other programs' work on the game's cores during each run (in cores; near 0 is a "
+            "quiet run): " + ", ".join(f"{k} {r.others:.2f}" for k, r in runs.items()) + ".")
 
 
 def whole_road(run) -> dict:
@@ -327,7 +359,7 @@ def road_tables_gl(runs) -> list[str]:
     for name in stretches[id(runs["before"])]:
         row(name, lambda r, n=name: (stretches[id(r)][n]["cpu_ms"], stretches[id(r)][n]["fps"]))
     busy = ", ".join(f"{k} {r.cpu / run_wall(r):.2f}" for k, r in runs.items() if run_wall(r))
-    lines += ["", f"Cores busy over the whole run: {busy}.",
+    lines += ["", f"Cores busy over the whole run: {busy}.", other_work(runs),
               "Renderers: " + ", ".join(f"{k} `{r.renderer}`" for k, r in runs.items()) + "."]
     for k, r in runs.items():
         counted = f", {r.stats_frames} by --stats" if r.stats_frames is not None else ""
@@ -344,8 +376,9 @@ def run_wall(run) -> float:
 def item_cap(after: Build, out, clock) -> list[str]:
     lines = ["## 3. Frame cap, vsync off, title screen for 10 s (after)", "",
              "| renderer | --fps | measured/asked (title, frame clock) | measured/asked "
-             "(--stats, whole run) | fps (frame clock) | fps (--stats) | within 5 % |",
-             "|---|---|---|---|---|---|---|"]
+             "(--stats, whole run) | fps (frame clock) | fps (--stats) | within 5 % | "
+             "other work on its cores |",
+             "|---|---|---|---|---|---|---|---|"]
     if not after.has_fps:
         return lines + ["", "after has no --fps.", ""]
     title = out / "title10.script"
@@ -359,7 +392,8 @@ def item_cap(after: Build, out, clock) -> list[str]:
             held = abs(s["fps"] / fps - 1) <= 0.05
             lines.append(f"| {driver} (`{r.renderer}`) | {fps} | {s['fps'] / fps:.3f} | "
                          f"{(r.stats_rate or 0) / fps:.3f} | {s['fps']:.2f} | "
-                         f"{r.stats_rate or 0:.2f} | {'yes' if held else 'NO'} |")
+                         f"{r.stats_rate or 0:.2f} | {'yes' if held else 'NO'} | "
+                         f"{r.others:.2f} |")
     return lines + ["", "--stats counts its rate over the whole run, launch and splash "
                     "included; the frame clock over the 10 s on the title only.", ""]
 
@@ -370,6 +404,7 @@ def item_background(builds, out, clock) -> list[str]:
              "after | in front % before / after | frames drawn in background before / after |",
              "|---|---|---|---|---|"]
     x = X11()
+    quiet = {}
     for driver, cores in (("software", SOFTWARE_CORE), ("opengl", GL_CORES)):
         got = {}
         for b in builds:
@@ -400,12 +435,13 @@ def item_background(builds, out, clock) -> list[str]:
             r.finish()
             drawn = sum(1 for k, w, _ in r.notes if k == "P" and t2 < w < t3)
             got[b.label] = (front, back, drawn, r.renderer, window is not None)
+            quiet[f"{b.label} {driver}"] = r
         (fb, bb, db, rb, wb), (fa, ba, da, ra, wa) = got["before"], got["after"]
         lines.append(f"| {driver} (`{rb}` / `{ra}`) | {ratio(ba, bb)} | {bb:.1f} / {ba:.2f} | "
                      f"{fb:.1f} / {fa:.1f} | {db} / {da} |")
         if not (wb and wa):
             lines.append("| (the window was not found: not minimised) | | | | |")
-    return lines + ["", "CPU from /proc/PID/stat (utime+stime, every thread). Frames drawn "
+    return lines + ["", other_work(quiet), "CPU from /proc/PID/stat (utime+stime, every thread). Frames drawn "
                     "are presents during the measured 10 s. In front is the title screen at "
                     "the build's own pace (before: unthrottled; after: --fps default 60).", ""]
 
