@@ -58,10 +58,14 @@ int main(int argc, char** argv) {
   SDL_Surface* b = loadRgba(argv[2]);
   if (!a || !b) {
     fprintf(stderr, "png_diff: cannot read %s\n", !a ? argv[1] : argv[2]);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
     return 2;
   }
   if (a->w != b->w || a->h != b->h) {
-    printf("%d %d size %dx%d\n", a->w, a->h, b->w, b->h);
+    printf("sizes %dx%d and %dx%d\n", a->w, a->h, b->w, b->h);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
     return 3;
   }
   SDL_Surface* where = argc > 5 ? SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0) : NULL;
