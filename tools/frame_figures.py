@@ -520,14 +520,15 @@ def main() -> int:
     ap.add_argument("--before-assets")
     ap.add_argument("--after-assets")
     ap.add_argument("--out", default=str(HERE.parent / "build" / "frame_figures"))
-    ap.add_argument("--items", default="1,2,3,4,5")
+    ap.add_argument("--items", default="1,2,3,4,5", help="which figures, in this order")
+    ap.add_argument("--copy-to", help="also write the report here after each item")
     args = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         # A private X server, off the cores the game is timed on.
         cmd = ["taskset", "-c", XVFB_CORE, "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
                sys.executable, __file__, *sys.argv[1:]]
         return subprocess.run(cmd).returncode
-    items = {int(i) for i in args.items.split(",")}
+    items = [int(i) for i in args.items.split(",")]
     out = pathlib.Path(args.out).resolve()
     out.mkdir(parents=True, exist_ok=True)
     clock, diff = compile_helpers(out)
@@ -540,22 +541,20 @@ def main() -> int:
 
     def flush():
         (out / "figures.md").write_text("\n".join(report) + "\n")
+        if args.copy_to:
+            pathlib.Path(args.copy_to).write_text("\n".join(report) + "\n")
 
-    if 1 in items:
-        report += road_tables_software(
-            item_road(builds, out, clock, "software", SOFTWARE_CORE, 1000))
-        flush()
-    if 2 in items:
-        report += road_tables_gl(item_road(builds, out, clock, "opengl", GL_CORES, 60, 1000))
-        flush()
-    if 3 in items:
-        report += item_cap(builds[1], out, clock)
-        flush()
-    if 4 in items:
-        report += item_background(builds, out, clock)
-        flush()
-    if 5 in items:
-        report += item_pictures(builds, out, diff)
+    steps = {
+        1: lambda: road_tables_software(
+            item_road(builds, out, clock, "software", SOFTWARE_CORE, 1000)),
+        2: lambda: road_tables_gl(item_road(builds, out, clock, "opengl", GL_CORES, 60, 1000)),
+        3: lambda: item_cap(builds[1], out, clock),
+        4: lambda: item_background(builds, out, clock),
+        5: lambda: item_pictures(builds, out, diff),
+    }
+    # In the order asked for; each table is written out as soon as it is measured.
+    for item in items:
+        report += steps[item]()
         flush()
     print("\n".join(report))
     print(f"frame_figures: {out / 'figures.md'}")
