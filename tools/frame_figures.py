@@ -46,6 +46,8 @@ TOUR_SCRIPTS = [HERE / "screen_tour.script", HERE.parent / "tests/e2e/exp1_playt
 SOFTWARE_CORE = "12"
 GL_CORES = "10-13"
 XVFB_CORE = "14"
+# The pictures are not timed: they keep off the cores that are.
+PICTURE_CORES = "0-9"
 DIFF_LEVELS = 8
 # A pair whose pixels differ, edges a pixel off aside, on less than this share
 # of the picture is counted as the same picture.
@@ -466,7 +468,7 @@ def item_pictures(builds, out, diff) -> list[str]:
                        b.assets, "--settings", str(run / "settings.xml"), "--script",
                        str(run / script.name)]
                 env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
-                subprocess.run(["taskset", "-c", "10-13", *cmd], env=env, stdout=subprocess.DEVNULL,
+                subprocess.run(["taskset", "-c", PICTURE_CORES, *cmd], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
                 for p in sorted(run.glob("*.png")):
                     shots.setdefault((f"{w}x{h}", p.name), {})[b.label] = p
