@@ -265,17 +265,21 @@ void BM_Screen(benchmark::State& state, const Screen* screen) {
   stage.prepareFloor();
   stage.printQuads(screen->name);
   double copies = 0, triangles = 0, floor = 0;
-  for (auto _ : state) {
+  // Each way draws a few frames in a row and the first is not counted, so
+  // none is timed straight after another way's work (the floor scales the
+  // message panel's clear veil, five screens wide, through a scratch
+  // picture of 78 MB, which the next frame would otherwise pay for).
+  constexpr int kRun = 4;
+  auto timeRun = [](const std::function<void()>& frame) {
+    frame();
     const auto t0 = Clock::now();
-    stage.engineFrame(true);
-    const auto t1 = Clock::now();
-    stage.engineFrame(false);
-    const auto t2 = Clock::now();
-    stage.floorFrame();
-    const auto t3 = Clock::now();
-    copies += std::chrono::duration<double>(t1 - t0).count();
-    triangles += std::chrono::duration<double>(t2 - t1).count();
-    floor += std::chrono::duration<double>(t3 - t2).count();
+    for (int i = 1; i < kRun; ++i) frame();
+    return std::chrono::duration<double>(Clock::now() - t0).count() / (kRun - 1);
+  };
+  for (auto _ : state) {
+    copies += timeRun([&] { stage.engineFrame(true); });
+    triangles += timeRun([&] { stage.engineFrame(false); });
+    floor += timeRun([&] { stage.floorFrame(); });
   }
   const double n = double(state.iterations());
   state.counters["copies_ms"] = copies / n * 1e3;
