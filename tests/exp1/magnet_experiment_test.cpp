@@ -255,10 +255,7 @@ TEST_F(MagnetExperiment, TheThirdMessageEndsTheExperimentWithTheFinalBurst) {
 }
 
 TEST_F(MagnetExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(3.6f);

@@ -601,10 +601,7 @@ TEST_F(RocketExperiment, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 // On the wide screen the layer stands 44 units right, the panels 10 units
 // further out, the lighter ends a little higher and the chips fall less far.
 TEST_F(RocketExperiment, OnTheWideScreenThePanelsSitFurtherOutAndTheChipsFallLess) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   I5_Height = 44;  // as the language popup leaves it
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);

@@ -648,10 +648,7 @@ TEST_F(NutExperiment, BackgroundAndForegroundInTheMiddleOfThings) {
 // far left, the tools sit 10 units further out, and a carried nut rides
 // higher above the finger.
 TEST_F(NutExperiment, OnTheWideScreenTheToolsSitFurtherOut) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   EXPECT_EQ(scene_->getOverlay()->getScaleX(), 1);  // the wide card, unscaled

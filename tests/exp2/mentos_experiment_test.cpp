@@ -639,10 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Away{11, 2.5f, "music", "Beakerfair 2_Screen 1.mp3", 12.0f}));
 
 TEST_F(MentosExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(3.1f);

@@ -737,10 +737,7 @@ TEST_F(LightBeamExperiment, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 }
 
 TEST_F(LightBeamExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(5.05f);

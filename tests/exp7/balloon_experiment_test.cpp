@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPut = "put.mp3";
 constexpr const char* kStroke = "air pump tap.mp3";
-constexpr const char* kSmallBurst = "BlueGray_Explosion_Particle.plist";
 constexpr const char* kObserve =
     "you'll observe that the niddle gets completely pearsed without the balloon popping out .mp3";
 
@@ -522,10 +521,7 @@ TEST_F(BalloonExperiment, BackgroundAndForegroundInTheMiddleOfThings) {
 // far left, and the pump and its hose sit and follow the finger a little
 // differently.
 TEST_F(BalloonExperiment, OnTheWideScreenThePumpSitsLowerAndItsHoseHigher) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(2.8f);

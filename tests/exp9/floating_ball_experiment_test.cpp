@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPut = "put.mp3";
 constexpr const char* kStir = "STIR.mp3";
-constexpr const char* kSmallBurst = "BlueGray_Explosion_Particle.plist";
 
 // Every sound only this scene plays.
 const std::set<std::string> kSceneSounds = {
@@ -503,10 +502,8 @@ TEST_F(FloatingBall, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 // slides in from a further 44 to the left, the stream falls a little
 // further right and the spoon stirs a shorter stroke.
 TEST_F(FloatingBall, OnTheWideScreenThePointsMoveOutwards) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = I5_Height = 44;
+  wideScreen();
+  I5_Height = 44;
   engine::Scene* s = Ball::scene();
   scene_ = static_cast<Ball*>(s->getChildren().front());
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
