@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "asset_catalog.h"
 
 namespace assets_test {
@@ -29,9 +30,7 @@ struct BuildRun {
 class Builder : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("fizz-builder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = scratchFolder("fizz-builder-");
     fs::remove_all(root_);
     fs::create_directories(root_);
     fs::copy(sourceDir() / "tests" / "assets" / "builder_fixture", src(),

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct Drawn {
   }
 };
 
+Drawn draw(const DrawList& list, bool gpuRoads = false);
+
 // The picture drawn over a blue floor, from (x0, y0) to (x1, y1) in
 // design units (one to a pixel, origin bottom-left), mirrored if asked.
 Drawn draw(Texture* t, float x0, float y0, float x1, float y1, bool mirrored) {
@@ -37,6 +41,10 @@ Drawn draw(Texture* t, float x0, float y0, float x1, float y1, bool mirrored) {
                                  {Vec2(x1, y1), Color4B{255, 255, 255, 255}, Vec2(uR, 0)},
                                  {Vec2(x0, y1), Color4B{255, 255, 255, 255}, Vec2(uL, 0)}};
   list.addQuad(t, BlendMode::Alpha, corners);
+  return draw(list);
+}
+
+Drawn draw(const DrawList& list, bool gpuRoads) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
@@ -45,6 +53,7 @@ Drawn draw(Texture* t, float x0, float y0, float x1, float y1, bool mirrored) {
   Drawn out;
   {
     DrawListRenderer drawer(r, false);
+    if (gpuRoads) drawer.takeGpuRoads();
     drawer.render(list, Rect(0, 0, kSide, kSide), Rect(0, 0, kSide, kSide));
     out.drawCalls = drawer.drawCalls();
     out.coveredArea = drawer.coveredArea();
@@ -113,6 +122,40 @@ TEST_F(ClearPartsTest, ScaledOrSmallPicturesAreCopiedWhole) {
     return x < 250 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 0, 0};
   });
   EXPECT_TRUE(TextureCache::getInstance()->addImage("full.png")->shownParts().empty());
+}
+
+TEST_F(ClearPartsTest, OnAGpuATurnedFrameGoesAsItsPartsAndLooksTheSame) {
+  Texture* t = TextureCache::getInstance()->addImage("frame.png");
+  // 240 x 240, turned by 10 degrees about the middle.
+  DrawList list;
+  const float c = std::cos(0.1745f), s = std::sin(0.1745f);
+  const Vec2 offsets[4] = {{-120, -120}, {120, -120}, {120, 120}, {-120, 120}};
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  DrawVertex corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = DrawVertex{
+        Vec2(150 + offsets[i].x * c - offsets[i].y * s, 150 + offsets[i].x * s + offsets[i].y * c),
+        Color4B{255, 255, 255, 255}, uvs[i]};
+  list.addQuad(t, BlendMode::Alpha, corners);
+  const Drawn gpu = draw(list, true), exact = draw(list, false);
+  // Parts, not the whole 240 x 240 (which alone would be 0.64 of the stage).
+  EXPECT_LT(gpu.coveredArea, 0.45);
+  // The library's triangles land half a pixel off the exact picture: every
+  // pixel that differs has its colour in the exact picture a pixel away.
+  int unexplained = 0;
+  for (int y = 1; y + 1 < kSide; ++y)
+    for (int x = 1; x + 1 < kSide; ++x) {
+      const Color4B got = gpu.at(x, y);
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const Color4B e = exact.at(x + dx, y + dy);
+          near = std::abs(e.r - got.r) <= 8 && std::abs(e.g - got.g) <= 8 &&
+                 std::abs(e.b - got.b) <= 8;
+        }
+      unexplained += !near;
+    }
+  EXPECT_LE(unexplained, 10);
 }
 
 }  // namespace

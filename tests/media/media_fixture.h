@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/layer.h"
@@ -29,9 +30,7 @@ class MediaTest : public ::testing::Test {
 
   void SetUp() override {
     namespace fs = std::filesystem;
-    dir_ = fs::temp_directory_path() /
-           ("fizz_media_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = scratchFolder("fizz_media_");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     engine::FileUtils::getInstance()->setAssetsRoot(dir_.string());

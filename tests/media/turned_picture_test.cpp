@@ -219,4 +219,19 @@ TEST_F(TurnedPictureTest, ARingsHoleAndCornersAreNotCopied) {
   EXPECT_GT(fast.coveredArea, 0.4);
 }
 
+TEST_F(TurnedPictureTest, AStormOfTurnedPicturesKeepsToItsBuffersAndStillShows) {
+  writeSolid("speck.png", 16, 16, kRed);
+  Texture* speck = TextureCache::getInstance()->addImage("speck.png");
+  DrawList list;
+  for (int i = 0; i < 150; ++i)
+    addTurned(list, speck, 20, float(i * 7 % 90) + 5, Color4B{255, 255, 255, 255},
+              BlendMode::Alpha);
+  const Drawn storm = draw(list, SDL_PIXELFORMAT_RGBA32, true);
+  EXPECT_EQ(storm.turnedCopies, 96);  // the rest went as triangles
+  // The centre, under every one of them, is red.
+  const size_t centre = (50u * 100u + 50u) * 3u;
+  EXPECT_EQ(storm.rgb[centre], 255);
+  EXPECT_EQ(storm.rgb[centre + 1], 0);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -45,9 +46,7 @@ class GameFixture : public ::testing::Test {
     d->reset();
     resetGameGlobals();
     engine::seedRandom(1234);
-    tmpDir_ = fs::temp_directory_path() /
-              ("fizz_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    tmpDir_ = scratchFolder("fizz_test_");
     fs::remove_all(tmpDir_);
     fs::create_directories(tmpDir_);
     engine::UserDefault::resetInstance();

@@ -20,6 +20,9 @@ constexpr int kTurnedMinArea = 12 * 12;
 // Rows a turned picture's copy takes at a time, leaving out what is empty
 // at the sides of each band (and in a ring's hole).
 constexpr int kTurnedBand = 16;
+// Buffers a frame may use for turned pictures; past this (a storm of
+// particles) the rest go as triangles rather than hold more memory.
+constexpr size_t kTurnedBuffersAFrame = 96;
 
 // One axis of a copy: texels [s, s + sn) land on pixels [d, d + dn), the
 // other way round when mirrored.
@@ -131,6 +134,8 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
   const bool tinted =
       c0.color.r != 255 || c0.color.g != 255 || c0.color.b != 255 || c0.color.a != 255;
   if (software_ && tinted && !scaled && copyIfTurned(picture, quad, mode, covered)) return true;
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  sampleExactly(picture, tex, !scaled && whole(dst.x) && whole(dst.y));
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
   // An opaque picture at full strength replaces what is under it: the same
@@ -153,7 +158,6 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
   // each copy on its own, so there only at one texel to a pixel; a GPU
   // samples the whole picture, so its parts meet without seams at any size.
   const std::vector<Rect>& parts = picture->shownParts();
-  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
   if (!parts.empty() && (!software_ || (!scaled && whole(dst.x) && whole(dst.y)))) {
     const float kx = dst.w / float(src.w), ky = dst.h / float(src.h);
     const float ox = software_ ? std::round(dst.x) : dst.x,
@@ -191,6 +195,7 @@ const uint8_t* DrawListRenderer::texelsInTargetOrder(const Texture* t) {
 }
 
 SDL_Texture* DrawListRenderer::turnedScratch(int w, int h) {
+  if (turnedUsed_ >= kTurnedBuffersAFrame) return nullptr;
   if (turnedUsed_ == turnedBuffers_.size()) turnedBuffers_.push_back(nullptr);
   SDL_Texture*& t = turnedBuffers_[turnedUsed_];
   int haveW = 0, haveH = 0;

@@ -81,7 +81,8 @@ bool DrawListRenderer::withinReach(const SDL_Vertex& v) const {
 
 const int* DrawListRenderer::indicesForBatch(const DrawList& list, const DrawBatch& b) {
   const int* src = list.indices().data() + b.firstIndex;
-  if (!software_ || !b.texture) {
+  const bool inParts = !software_ && b.texture && !b.texture->shownParts().empty();
+  if ((!software_ || !b.texture) && !inParts) {
     // The common case on a real window: every corner tame, nothing to do.
     bool tame = true;
     for (uint32_t i = 0; i < b.indexCount && tame; ++i)
@@ -118,6 +119,7 @@ const int* DrawListRenderer::indicesForBatch(const DrawList& list, const DrawBat
     }
     if (!tame && !clipToTarget(c0, c1, c3)) continue;
     const SDL_Vertex q0 = c0, q1 = c1, q3 = c3;
+    if (inParts && addShownParts(q0, q1, q3, *b.texture)) continue;
     auto length = [](const SDL_Vertex& a, const SDL_Vertex& b) {
       return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
     };
@@ -138,6 +140,39 @@ const int* DrawListRenderer::indicesForBatch(const DrawList& list, const DrawBat
     }
   }
   return scratchIndices_.data();
+}
+
+// On a GPU renderer a mostly clear picture, turned or not, goes as the
+// parts of it that hold pixels (Texture::shownParts): the same pixels,
+// without shading the clear ones (a software rasteriser such as Mesa's
+// shades every pixel of a quad). Parts meeting on one edge share its
+// corners exactly, so they meet without seams. False when the picture's
+// coordinates do not run along the quad's sides.
+bool DrawListRenderer::addShownParts(const SDL_Vertex& q0, const SDL_Vertex& q1,
+                                     const SDL_Vertex& q3, const Texture& t) {
+  const float uS = q1.tex_coord.x - q0.tex_coord.x, vS = q1.tex_coord.y - q0.tex_coord.y;
+  const float uT = q3.tex_coord.x - q0.tex_coord.x, vT = q3.tex_coord.y - q0.tex_coord.y;
+  if (std::fabs(vS) > 1e-6f || std::fabs(uT) > 1e-6f || std::fabs(uS) < 1e-6f ||
+      std::fabs(vT) < 1e-6f)
+    return false;
+  const float w = float(t.width()), h = float(t.height());
+  for (const Rect& p : t.shownParts()) {
+    float s0 = (p.origin.x / w - q0.tex_coord.x) / uS;
+    float s1 = ((p.origin.x + p.size.width) / w - q0.tex_coord.x) / uS;
+    float t0 = (p.origin.y / h - q0.tex_coord.y) / vT;
+    float t1 = ((p.origin.y + p.size.height) / h - q0.tex_coord.y) / vT;
+    if (s0 > s1) std::swap(s0, s1);
+    if (t0 > t1) std::swap(t0, t1);
+    s0 = std::max(s0, 0.f), s1 = std::min(s1, 1.f);
+    t0 = std::max(t0, 0.f), t1 = std::min(t1, 1.f);
+    if (!(s1 > s0 && t1 > t0)) continue;
+    const int a = int(scratch_.size());
+    const SDL_Vertex bl = along(q0, q1, q3, s0, t0), br = along(q0, q1, q3, s1, t0),
+                     tr = along(q0, q1, q3, s1, t1), tl = along(q0, q1, q3, s0, t1);
+    for (const SDL_Vertex& v : {bl, br, tr, bl, tr, tl}) scratch_.push_back(v);
+    for (int k = 0; k < 6; ++k) scratchIndices_.push_back(a + k);
+  }
+  return true;
 }
 
 // The part of the parallelogram c0, c1, c3 that covers the whole target,
@@ -210,6 +245,16 @@ SDL_Texture* DrawListRenderer::textureFor(Texture* t) {
   }
   r.version = t->version();
   return r.texture;
+}
+
+void DrawListRenderer::sampleExactly(const Texture* picture, SDL_Texture* tex, bool exact) {
+  if (software_ || !smooth_ || !picture) return;
+  Resident& r = textures_[picture->serial()];
+  if (r.exact == exact) return;
+  // Batched draws of this picture keep the sampling they were made with.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(tex, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  r.exact = exact;
 }
 
 void DrawListRenderer::evictStale() {
@@ -318,7 +363,10 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
         DrawBatch part = b;
         part.firstIndex = run;
         part.indexCount = upTo - run;
-        if (tex) SDL_SetTextureBlendMode(tex, mode);
+        if (tex) {
+          SDL_SetTextureBlendMode(tex, mode);
+          sampleExactly(b.texture, tex, false);
+        }
         covered += drawGeometry(list, part, tex);
       };
       const bool opaque = b.texture && b.texture->isOpaque() && b.blend == BlendMode::Alpha;

@@ -35,6 +35,9 @@ class DrawListRenderer {
   // Upright pictures as texture copies (the default), or every quad as
   // triangles (the benchmark's baseline).
   void setUprightCopies(bool on) { uprightCopies_ = on; }
+  // Takes the roads of a GPU renderer even on the software one, so tests
+  // can look at what they draw.
+  void takeGpuRoads() { software_ = false; }
   // Of the last frame: copies of opaque pictures drawn without blending.
   int unblendedCopies() const { return unblendedCopies_; }
   double coveredArea() const { return coveredArea_; }
@@ -53,7 +56,12 @@ class DrawListRenderer {
     // The pixels in the target's channel order, for turned copies.
     std::vector<uint8_t> reordered;
     uint32_t reorderedVersion = 0;
+    bool exact = false;  // sampled nearest, for copies one texel to a pixel
   };
+  // On a GPU renderer with smooth pictures, a copy one texel to a pixel is
+  // sampled nearest (the same pixels, a quarter of the texel reads for a
+  // software rasteriser such as Mesa's); anything else linearly.
+  void sampleExactly(const Texture* picture, SDL_Texture* tex, bool exact);
   const uint8_t* texelsInTargetOrder(const Texture* t);
   SDL_Texture* textureFor(Texture* t);
   void evictStale();
@@ -71,6 +79,8 @@ class DrawListRenderer {
   void findLastCover(const DrawList& list, const Rect& view, size_t& batch, uint32_t& index) const;
   void markHidden(const DrawList& list, size_t firstBatch, uint32_t firstIndex);
   bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
+  bool addShownParts(const SDL_Vertex& q0, const SDL_Vertex& q1, const SDL_Vertex& q3,
+                     const Texture& t);
 
   SDL_Renderer* renderer_;
   bool smooth_;
