@@ -5,20 +5,16 @@
 // must show every instruction and effect in order and on time, the
 // conclusion, and nothing of the rocket scene once it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using e2e::Line;
 
 constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
@@ -37,41 +33,10 @@ const char* const kFall = "pringles Rockets down fall.mp3";
 const char* const kTap = "tap button.mp3";
 const char* const kPut = "put.mp3";
 
-class RocketPlaythrough : public ::testing::TestWithParam<const char*> {
+class RocketPlaythrough : public e2e::PlaythroughTest {
  protected:
-  // The program plays the script once for each window size; every test of
-  // that size reads the same trace.
-  void SetUp() override {
-    const e2e::Played& run = e2e::playthrough("exp10_playthrough", GetParam());
-    ok_ = run.ok;
-    trace_ = run.trace;
-    dir_ = run.dir;
-  }
+  RocketPlaythrough() : PlaythroughTest("exp10_playthrough") {}
 
-  std::vector<double> timesOf(const std::string& ev, const std::string& key,
-                              const std::string& value) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
-    return out;
-  }
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    const auto all = timesOf(ev, key, value);
-    return all.empty() ? -1 : all.front();
-  }
-  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
-  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
-  double input(const std::string& kind, int x, int y) const {
-    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
-    for (const Line& l : trace_)
-      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
-    return -1;
-  }
-  double putAfter(double from) const {
-    for (double t : timesOf("sfx", "file", kPut))
-      if (t >= from) return t;
-    return -1;
-  }
   // The effect id the trace gave the first playing of `file`.
   std::string idOf(const std::string& file) const {
     std::smatch m;
@@ -81,42 +46,24 @@ class RocketPlaythrough : public ::testing::TestWithParam<const char*> {
         return m[1].str();
     return "";
   }
-
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, RocketPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, RocketPlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 TEST_P(RocketPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
-                                              "equipmentscreeen", "ConclusionPopup", kScene,
-                                              "LevelScreen1"}));
+  expectTheScreensInOrder(kScene);
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_phase10_pringles_can_rockets"), 0);
 
-  std::ifstream script(dir_ / "exp10_playthrough.script");
-  for (std::string l; std::getline(script, l);)
-    if (l.starts_with("shot ")) {
-      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
-    }
+  expectEveryShotWritten();
 }
 
 TEST_P(RocketPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
   const std::set<std::string> own = {kTakeCan, kTakeBalloon, kPress,   kAir,  kTakeLighter, kIgnite,
                                      kWait,    kBlast,       kObserve, kFall, kTap,         kPut};
-  std::vector<std::string> heard;
-  for (const Line& l : trace_)
-    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
-  EXPECT_EQ(heard, (std::vector<std::string>{kTakeCan, kTap, kPut, kTakeBalloon, kTap, kPut, kPress,
-                                             kAir, kTakeLighter, kTap, kPut, kIgnite, kWait, kBlast,
-                                             kObserve, kFall}));
+  EXPECT_EQ(heard(own), (std::vector<std::string>{kTakeCan, kTap, kPut, kTakeBalloon, kTap, kPut,
+                                                  kPress, kAir, kTakeLighter, kTap, kPut, kIgnite,
+                                                  kWait, kBlast, kObserve, kFall}));
 }
 
 TEST_P(RocketPlaythrough, EachStepComesAtItsCue) {
@@ -192,13 +139,7 @@ TEST_P(RocketPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
                                        kTap,
                                        kPut,
                                        "STONE COME OUT IN FX.mp3"};
-  for (const Line& l : trace_) {
-    if (l.t < burst) continue;
-    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
-        << l.str("file") << " at " << l.t << " after the burst at " << burst;
-    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
-        << "small burst at " << l.t;
-  }
+  expectNothingOfTheSceneFrom(burst, scene);
 }
 
 }  // namespace

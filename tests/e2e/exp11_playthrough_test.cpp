@@ -5,21 +5,14 @@
 // time, the final burst and the conclusion, and nothing of the nut scene
 // once it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using e2e::Line;
 
 constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
 
@@ -36,91 +29,40 @@ const char* const kObserveOne = "you'll obseve that the nut falls in to the beak
 const char* const kObserveTwo = "you'll observe that the both the nuts fall in to the beaker .mp3";
 const char* const kNutTouch = "NUT TOUCH.mp3";
 
-class NutPlaythrough : public ::testing::TestWithParam<const char*> {
+class NutPlaythrough : public e2e::PlaythroughTest {
  protected:
-  // The program plays the script once for each window size; every test of
-  // that size reads the same trace.
-  void SetUp() override {
-    const e2e::Played& run = e2e::playthrough("exp11_playthrough", GetParam());
-    ok_ = run.ok;
-    trace_ = run.trace;
-    dir_ = run.dir;
-  }
-
-  std::vector<double> timesOf(const std::string& ev, const std::string& key,
-                              const std::string& value) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
-    return out;
-  }
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    const auto all = timesOf(ev, key, value);
-    return all.empty() ? -1 : all.front();
-  }
-  std::vector<double> sfx(const std::string& file) const { return timesOf("sfx", "file", file); }
-  // Times of the script's touches of `kind` at (x, y) on the layout canvas.
-  std::vector<double> inputs(const std::string& kind, int x, int y) const {
-    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at))
-        out.push_back(l.t);
-    return out;
-  }
-  // The first "put.mp3" at or after `from`.
-  double putAfter(double from) const {
-    for (double t : sfx("put.mp3"))
-      if (t >= from) return t;
-    return -1;
-  }
-
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
+  NutPlaythrough() : PlaythroughTest("exp11_playthrough") {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, NutPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, NutPlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 TEST_P(NutPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
-                                              "equipmentscreeen", "ConclusionPopup",
-                                              "phase11_lazy_nut", "LevelScreen1"}));
+  expectTheScreensInOrder("phase11_lazy_nut");
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_phase11_lazy_nut"), 0);
 
-  std::ifstream script(dir_ / "exp11_playthrough.script");
-  for (std::string l; std::getline(script, l);)
-    if (l.starts_with("shot ")) {
-      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
-    }
+  expectEveryShotWritten();
 }
 
 TEST_P(NutPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
   const std::set<std::string> own = {kBeaker,  kRing,       kOnBeaker,   kNut,
                                      kTwoNuts, kOnRing,     kSlide,      kRingOut,
                                      kFalls,   kObserveOne, kObserveTwo, kNutTouch};
-  std::vector<std::string> heard;
-  for (const Line& l : trace_)
-    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
-  EXPECT_EQ(heard, (std::vector<std::string>{// first trial
-                                             kBeaker, kRing, kOnBeaker, kNut, kOnRing, kSlide,
-                                             kRingOut, kFalls, kObserveOne,
-                                             // second trial
-                                             kBeaker, kRing, kOnBeaker, kTwoNuts, kOnRing, kSlide,
-                                             kRingOut, kFalls, kNutTouch, kObserveTwo}));
+  EXPECT_EQ(heard(own),
+            (std::vector<std::string>{
+                // first trial
+                kBeaker, kRing, kOnBeaker, kNut, kOnRing, kSlide, kRingOut, kFalls, kObserveOne,
+                // second trial
+                kBeaker, kRing, kOnBeaker, kTwoNuts, kOnRing, kSlide, kRingOut, kFalls, kNutTouch,
+                kObserveTwo}));
 }
 
 TEST_P(NutPlaythrough, EachInstructionComesAtItsCue) {
   const double start = timeOf("scene", "name", "phase11_lazy_nut");
   ASSERT_GT(start, 0);
-  const auto beaker = sfx(kBeaker), ring = sfx(kRing), onBeaker = sfx(kOnBeaker),
-             onRing = sfx(kOnRing), slide = sfx(kSlide), out = sfx(kRingOut), falls = sfx(kFalls);
+  const auto beaker = sfxTimes(kBeaker), ring = sfxTimes(kRing), onBeaker = sfxTimes(kOnBeaker),
+             onRing = sfxTimes(kOnRing), slide = sfxTimes(kSlide), out = sfxTimes(kRingOut),
+             falls = sfxTimes(kFalls);
   ASSERT_EQ(beaker.size(), 2u);
   ASSERT_EQ(ring.size(), 2u);
   ASSERT_EQ(onBeaker.size(), 2u);
@@ -144,7 +86,7 @@ TEST_P(NutPlaythrough, EachInstructionComesAtItsCue) {
     EXPECT_NEAR(ring[trial] - beakerPut, 1.5, kFrames);
     EXPECT_NEAR(onBeaker[trial] - ring[trial], 1.2, kFrames);
     const double ringPut = putAfter(ringDowns[trial]);
-    const double nutCall = trial == 0 ? sfx(kNut).at(0) : sfx(kTwoNuts).at(0);
+    const double nutCall = trial == 0 ? sfxTimes(kNut).at(0) : sfxTimes(kTwoNuts).at(0);
     EXPECT_NEAR(nutCall - ringPut, 1.5, kFrames);
     EXPECT_NEAR(onRing[trial] - nutCall, 1.2, kFrames);
     const double lastNutPut = putAfter(trial == 0 ? nutDowns[0] : secondNutDowns[0]);
@@ -155,14 +97,14 @@ TEST_P(NutPlaythrough, EachInstructionComesAtItsCue) {
   // The first nut lands 2.1 s after the flick, is described 0.6 s later,
   // and the table is set again 8 s after it lands: the beaker is asked for
   // 1.2 s after that.
-  EXPECT_NEAR(sfx(kObserveOne).at(0) - out[0], 2.1 + 0.6, kFrames);
+  EXPECT_NEAR(sfxTimes(kObserveOne).at(0) - out[0], 2.1 + 0.6, kFrames);
   EXPECT_NEAR(beaker[1] - out[0], 2.1 + 5 + 1 + 2 + 1.2, kFrames);
   // The second nut lands 2.3 s after the flick.
-  EXPECT_NEAR(sfx(kNutTouch).at(0) - out[1], 2.3, kFrames);
-  EXPECT_NEAR(sfx(kObserveTwo).at(0) - out[1], 2.3 + 0.6, kFrames);
+  EXPECT_NEAR(sfxTimes(kNutTouch).at(0) - out[1], 2.3, kFrames);
+  EXPECT_NEAR(sfxTimes(kObserveTwo).at(0) - out[1], 2.3 + 0.6, kFrames);
 
   // A small burst 0.2 s after each of the seven drops.
-  const auto puts = sfx("put.mp3");
+  const auto puts = sfxTimes("put.mp3");
   const auto bursts = timesOf("particle", "file", "BlueGray_Explosion_Particle.plist");
   ASSERT_EQ(bursts.size(), 7u);
   ASSERT_EQ(puts.size(), 7u);
@@ -171,7 +113,7 @@ TEST_P(NutPlaythrough, EachInstructionComesAtItsCue) {
 }
 
 TEST_P(NutPlaythrough, BothNutsInTheWaterEndWithTheBurstAndTheConclusion) {
-  const auto touch = sfx(kNutTouch);
+  const auto touch = sfxTimes(kNutTouch);
   ASSERT_EQ(touch.size(), 1u);
   const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
   EXPECT_NEAR(burst - touch[0], 4 + 0.2, kFrames);
@@ -202,13 +144,7 @@ TEST_P(NutPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
                                        "put.mp3",
                                        "tap button.mp3",
                                        "STONE COME OUT IN FX.mp3"};
-  for (const Line& l : trace_) {
-    if (l.t < burst) continue;
-    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
-        << l.str("file") << " at " << l.t << " after the burst at " << burst;
-    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
-        << "small burst at " << l.t;
-  }
+  expectNothingOfTheSceneFrom(burst, scene);
 }
 
 }  // namespace

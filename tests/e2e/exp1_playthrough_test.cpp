@@ -3,12 +3,11 @@
 // instruction and message read in order, the final burst's music, the
 // conclusion read as music and the level screen coming back on its own.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
@@ -17,47 +16,16 @@ using e2e::Line;
 
 // One run of the script for each window size: the same script plays the
 // experiment on the default profile and on the wide screens.
-class MagnetPlaythrough : public ::testing::TestWithParam<const char*> {
+class MagnetPlaythrough : public e2e::PlaythroughTest {
  protected:
-  void SetUp() override {
-    const std::string window = GetParam();
-    dir_ = fs::temp_directory_path() /
-           ("fizz_exp1_playthrough_" + window + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    // Screenshots land beside a copy of the script, not in the source tree.
-    fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp1_playthrough.script",
-                  dir_ / "exp1_playthrough.script");
-    ok_ = e2e::runFizzbench(dir_, "--seed 1 --window " + window + " --script '" +
-                                      (dir_ / "exp1_playthrough.script").string() + "'");
-    trace_ = e2e::readTrace(dir_ / "trace.jsonl");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Time of the first event of kind `ev` with `key` = `value`; -1 if none.
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) return l.t;
-    return -1;
-  }
-
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
+  MagnetPlaythrough() : PlaythroughTest("exp1_playthrough") {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, MagnetPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, MagnetPlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 TEST_P(MagnetPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
-                                              "equipmentscreeen", "ConclusionPopup",
-                                              "Phase1_LazyMagnet", "LevelScreen1"}));
+  expectTheScreensInOrder("Phase1_LazyMagnet");
 }
 
 TEST_P(MagnetPlaythrough, EveryInstructionAndMessageIsReadInOrder) {

@@ -6,59 +6,26 @@
 // read as music and the level screen, and nothing of the scene after it
 // has gone; every step leaves a screenshot.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::Line;
 
-struct Playthrough {
-  fs::path dir;
-  bool ok = false;
-  std::vector<Line> trace;
-};
-
-// One run of the script per window size, shared by the tests of that size.
-const Playthrough& runAt(const std::string& window) {
-  static std::map<std::string, Playthrough> runs;
-  auto found = runs.find(window);
-  if (found != runs.end()) return found->second;
-  Playthrough& r = runs[window];
-  r.dir = fs::temp_directory_path() /
-          ("fizz_exp2_playthrough_" + window + "_" + std::to_string(::getpid()));
-  fs::remove_all(r.dir);
-  fs::create_directories(r.dir);
-  // Screenshots land beside a copy of the script, not in the source tree.
-  fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp2_playthrough.script",
-                r.dir / "exp2_playthrough.script");
-  r.ok = e2e::runFizzbench(r.dir, "--seed 1 --window " + window + " --script '" +
-                                      (r.dir / "exp2_playthrough.script").string() + "'");
-  r.trace = e2e::readTrace(r.dir / "trace.jsonl");
-  return r;
-}
-
-class MentosPlaythrough : public ::testing::TestWithParam<const char*> {
+class MentosPlaythrough : public e2e::PlaythroughTest {
  protected:
-  void SetUp() override { run_ = &runAt(GetParam()); }
-  static void TearDownTestSuite() {
-    for (const char* w : {"1024x768", "1136x640", "2208x1242"})
-      fs::remove_all(fs::temp_directory_path() / ("fizz_exp2_playthrough_" + std::string(w) + "_" +
-                                                  std::to_string(::getpid())));
-  }
-  const std::vector<Line>& trace() const { return run_->trace; }
+  MentosPlaythrough() : PlaythroughTest("exp2_playthrough") {}
 
   // Time of the n-th (0-based) event `ev` with `key` = `value` at or after
   // `from`; -1 if none.
   double timeOf(const std::string& ev, const std::string& key, const std::string& value,
                 double from = 0, int n = 0) const {
-    for (const Line& l : trace())
+    for (const Line& l : trace_)
       if (l.t >= from - 1e-6 && l.ev == ev && l.str(key) == value && n-- == 0) return l.t;
     return -1;
   }
@@ -72,19 +39,15 @@ class MentosPlaythrough : public ::testing::TestWithParam<const char*> {
   }
   double stopOf(const std::string& file) const {
     unsigned id = 0;
-    for (const Line& l : trace())
+    for (const Line& l : trace_)
       if (l.ev == "sfx" && l.str("file") == file) id = idOf(l);
-    for (const Line& l : trace())
+    for (const Line& l : trace_)
       if (l.ev == "sfx_stop" && idOf(l) == id) return l.t;
     return -1;
   }
-
-  const Playthrough* run_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, MentosPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, MentosPlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 const char* const kNarrations[] = {
     "lets do a new experiment today.mp3",
@@ -101,9 +64,9 @@ const char* const kNarrations[] = {
 };
 
 TEST_P(MentosPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
-  EXPECT_TRUE(run_->ok);
+  EXPECT_TRUE(ok_);
   std::vector<std::string> scenes;
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     if (l.ev == "scene") scenes.push_back(l.str("name"));
   EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
                                               "equipmentscreeen", "ConclusionPopup",
@@ -113,7 +76,7 @@ TEST_P(MentosPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
     char name[64];
     std::snprintf(name, sizeof name, "exp2_%02d_", i);
     bool shot = false;
-    for (const auto& f : fs::directory_iterator(run_->dir))
+    for (const auto& f : fs::directory_iterator(dir_))
       shot |= f.path().filename().string().rfind(name, 0) == 0;
     EXPECT_TRUE(shot) << name;
   }
@@ -121,7 +84,7 @@ TEST_P(MentosPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
 
 TEST_P(MentosPlaythrough, EveryInstructionIsReadInOrderOnTimeAfterItsCue) {
   std::vector<std::string> heard;
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     for (const char* n : kNarrations)
       if (l.ev == "sfx" && l.str("file") == n) heard.push_back(n);
   EXPECT_EQ(heard, std::vector<std::string>(std::begin(kNarrations), std::end(kNarrations)));
@@ -193,7 +156,7 @@ TEST_P(MentosPlaythrough, EverySoundOfTheSceneComesInItsOrder) {
   const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
   ASSERT_GT(start, 0);
   std::vector<std::string> heard;
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     if (l.ev == "sfx" && l.t >= start && l.t <= burst) heard.push_back(l.str("file"));
   EXPECT_EQ(heard, expected);
 }
@@ -218,7 +181,7 @@ TEST_P(MentosPlaythrough, TheEruptionTheFinalBurstAndTheConclusionComeOnTime) {
 TEST_P(MentosPlaythrough, NothingOfTheSceneSoundsAfterItHasGone) {
   const double gone = timeOf("scene", "name", "LevelScreen1", sfx("clip out.mp3"));
   ASSERT_GT(gone, 0);
-  for (const Line& l : trace()) {
+  for (const Line& l : trace_) {
     if (l.t <= gone) continue;
     EXPECT_NE(l.ev, "sfx") << l.json;
     EXPECT_NE(l.ev, "particle") << l.json;

@@ -6,14 +6,12 @@
 // for each bowl until the final burst silences them, the conclusion and the
 // level screen, and nothing of the experiment heard after it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
@@ -36,22 +34,15 @@ const std::vector<std::string> kNarrations = {
     "youll observe that when the powders.mp3",
 };
 
-using e2e::Played;
-
-const Played& playthrough(const std::string& window) {
-  return e2e::playthrough("exp3_playthrough", window);
-}
-
-class FlamePlaythrough : public ::testing::TestWithParam<const char*> {
+class FlamePlaythrough : public e2e::PlaythroughTest {
  protected:
-  void SetUp() override { run_ = &playthrough(GetParam()); }
-  const std::vector<Line>& trace() const { return run_->trace; }
+  FlamePlaythrough() : PlaythroughTest("exp3_playthrough") {}
 
   // Times of every event of kind `ev` with `key` = `value`, in order.
   std::vector<double> timesOf(const std::string& ev, const std::string& key,
                               const std::string& value) const {
     std::vector<double> out;
-    for (const Line& l : trace())
+    for (const Line& l : trace_)
       if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
     return out;
   }
@@ -61,18 +52,14 @@ class FlamePlaythrough : public ::testing::TestWithParam<const char*> {
   }
   double sfx(const std::string& file) const { return first("sfx", "file", file); }
   double sceneStart(const std::string& name) const { return first("scene", "name", name); }
-
-  const Played* run_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FlamePlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, FlamePlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 TEST_P(FlamePlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
-  EXPECT_TRUE(run_->ok);
+  EXPECT_TRUE(ok_);
   std::vector<std::string> scenes;
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     if (l.ev == "scene") scenes.push_back(l.str("name"));
   EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
                                               "equipmentscreeen", "ConclusionPopup",
@@ -80,7 +67,7 @@ TEST_P(FlamePlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_GT(first("analytics", "arg", "Fizzbench_Phase3_ColorFire"), 0);
   // A screenshot of every step was written.
   size_t shots = 0;
-  for (const auto& e : fs::directory_iterator(run_->dir))
+  for (const auto& e : fs::directory_iterator(dir_))
     shots += e.path().extension() == ".png" && fs::file_size(e.path()) > 1000;
   EXPECT_EQ(shots, 13u);
 }
@@ -88,7 +75,7 @@ TEST_P(FlamePlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
 TEST_P(FlamePlaythrough, EveryInstructionComesInOrderAtItsTime) {
   std::vector<std::string> heard;
   const std::set<std::string> spoken(kNarrations.begin(), kNarrations.end());
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     if (l.ev == "sfx" && spoken.count(l.str("file"))) heard.push_back(l.str("file"));
   EXPECT_EQ(heard, kNarrations);
 
@@ -126,7 +113,7 @@ TEST_P(FlamePlaythrough, EveryInstructionComesInOrderAtItsTime) {
   // The fifth bowl's fire crackles 0.7 s after the lighter reached it; the
   // closing words come 0.5 s after that drop.
   EXPECT_NEAR(sfx(kNarrations[10]) - fires[4], 0.5 - 0.7, 2 * kFrame);
-  for (const Line& l : trace()) {
+  for (const Line& l : trace_) {
     if (l.ev == "sfx" && l.str("file") == "fire crackle.mp3") {
       EXPECT_NE(l.json.find("\"loop\":true"), std::string::npos);
     }
@@ -140,7 +127,7 @@ TEST_P(FlamePlaythrough, TheFinalBurstSilencesTheFiresAndLeadsBackToTheLevelScre
   // Ten seconds after the fifth bowl caught (0.7 s before its crackle).
   EXPECT_NEAR(burst - (lastFire - 0.7), 10, 2 * kFrame);
   bool silenced = false;
-  for (const Line& l : trace())
+  for (const Line& l : trace_)
     silenced |= l.ev == "sfx_stop_all" && l.t >= burst - kFrame && l.t <= burst + kFrame;
   EXPECT_TRUE(silenced);
   EXPECT_NEAR(first("particle", "file", "FizzbenchFullPrtcl.plist"), burst, 0.001);
@@ -157,7 +144,7 @@ TEST_P(FlamePlaythrough, NothingOfTheExperimentIsHeardAfterTheFinalBurst) {
   std::set<std::string> ours(kNarrations.begin(), kNarrations.end());
   ours.insert({"spray.mp3", "fire crackle.mp3", "lighter.mp3", "put.mp3", "tap button.mp3",
                "BlueGray_Explosion_Particle.plist"});
-  for (const Line& l : trace()) {
+  for (const Line& l : trace_) {
     if (l.t > burst + kFrame && (l.ev == "sfx" || l.ev == "particle")) {
       EXPECT_FALSE(ours.count(l.str("file"))) << l.json;
     }

@@ -5,16 +5,15 @@
 // conclusion. Checks on the trace that every sound comes in its order at
 // its time, and that nothing of the experiment plays once it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "../exp4/TeaPotSounds.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
@@ -24,74 +23,17 @@ using e2e::Line;
 // Within a frame or two of the planned time.
 constexpr double kFrames = 0.04;
 
-const std::vector<std::string> kNarrations = {
-    "lets do a new experiment today.mp3",
-    "take a tea pot.mp3",
-    "take 2 empty cups and place before tea pot .mp3",
-    "take a air pump machine .mp3",
-    "tap on the tea pot .mp3",
-    "open the lid of the tea pot .mp3",
-    "pour some water in it .mp3",
-    "now close the lid of the tea pot .mp3",
-    "connect a pipe to the tea pot and air pump machine .mp3",
-    "slide the green button to put air pressure in the tea pot .mp3",
-    "youll observe water gushing out and falling in the first cup .mp3",
-    "slide the green button again to increase.mp3",
-    "youll observe that the water gushes out with.mp3",
-};
-const std::vector<std::string> kEffects = {"teapot open.mp3", "water pour in teapot.mp3",
-                                           "teapot close.mp3", "water pour in cup.mp3"};
+using teapot_sounds::kEffects;
+using teapot_sounds::kNarrations;
 
-class TeaPotPlaythrough : public ::testing::TestWithParam<const char*> {
+class TeaPotPlaythrough : public e2e::PlaythroughTest {
  protected:
-  // One run of the program per window size, shared by the tests of that size.
-  struct Run {
-    fs::path dir;
-    bool ok = false;
-    std::vector<Line> trace;
-  };
+  TeaPotPlaythrough() : PlaythroughTest("exp4_playthrough") {}
   void SetUp() override {
-    const std::string window = GetParam();
-    Run& run = runs()[window];
-    if (run.dir.empty()) {
-      run.dir = fs::temp_directory_path() /
-                ("fizz_exp4_playthrough_" + window + "_" + std::to_string(::getpid()));
-      fs::remove_all(run.dir);
-      fs::create_directories(run.dir);
-      // Screenshots land beside a copy of the script, not in the source tree.
-      fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp4_playthrough.script",
-                    run.dir / "exp4_playthrough.script");
-      run.ok = e2e::runFizzbench(run.dir, "--seed 1 --window " + window + " --script '" +
-                                              (run.dir / "exp4_playthrough.script").string() + "'");
-      run.trace = e2e::readTrace(run.dir / "trace.jsonl");
-    }
-    dir_ = run.dir;
-    ok_ = run.ok;
-    trace_ = run.trace;
+    PlaythroughTest::SetUp();
     start_ = timeOf("scene", "name", "Phase4_TeaPot");
   }
-  static void TearDownTestSuite() {
-    for (auto& [window, run] : runs()) fs::remove_all(run.dir);
-    runs().clear();
-  }
-  static std::map<std::string, Run>& runs() {
-    static std::map<std::string, Run> all;
-    return all;
-  }
 
-  // Times of every event of kind `ev` with `key` = `value`, in order.
-  std::vector<double> timesOf(const std::string& ev, const std::string& key,
-                              const std::string& value) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
-    return out;
-  }
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    const auto all = timesOf(ev, key, value);
-    return all.empty() ? -1 : all.front();
-  }
-  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
   // The text of a number field, or "".
   static std::string number(const Line& l, const std::string& key) {
     std::smatch m;
@@ -99,20 +41,12 @@ class TeaPotPlaythrough : public ::testing::TestWithParam<const char*> {
     return std::regex_search(l.json, m, re) ? m[1].str() : "";
   }
 
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
   double start_ = -1;
 };
 
 TEST_P(TeaPotPlaythrough, RunsFromTheLevelStripToTheConclusionAndBack) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
-                                              "equipmentscreeen", "ConclusionPopup",
-                                              "Phase4_TeaPot", "LevelScreen1"}));
+  expectTheScreensInOrder("Phase4_TeaPot");
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_Phase4_TeaPot"), 0);
   EXPECT_GT(sfx("StartInstructionSound_4.mp3"), 0);
   // A small burst for every step done: four tools, the lid off, the pour,
@@ -209,7 +143,6 @@ TEST_P(TeaPotPlaythrough, TheFinalBurstEndsItAndNothingOfItPlaysAfterwards) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TeaPotPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"));
+INSTANTIATE_TEST_SUITE_P(Windows, TeaPotPlaythrough, e2e::playthroughWindows());
 
 }  // namespace

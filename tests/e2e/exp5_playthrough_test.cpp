@@ -5,14 +5,12 @@
 // against what set it off, the final burst and the conclusion, and nothing
 // of the scene after it has gone. Run at the ordinary window and two wide ones.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
@@ -21,42 +19,14 @@ using e2e::Line;
 
 constexpr double kFrame = 1.0 / 60;
 
-struct Playthrough {
-  fs::path dir;
-  bool ok = false;
-  std::vector<Line> trace;
-};
-
-Playthrough play(const std::string& window) {
-  Playthrough r;
-  r.dir = fs::temp_directory_path() /
-          ("fizz_exp5_playthrough_" + window + "_" + std::to_string(::getpid()));
-  fs::remove_all(r.dir);
-  fs::create_directories(r.dir);
-  // Screenshots land beside a copy of the script, not in the source tree.
-  fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp5_playthrough.script",
-                r.dir / "exp5_playthrough.script");
-  r.ok = e2e::runFizzbench(r.dir, "--seed 1 --window " + window + " --script '" +
-                                      (r.dir / "exp5_playthrough.script").string() + "'");
-  r.trace = e2e::readTrace(r.dir / "trace.jsonl");
-  return r;
-}
-
-class LightBeamPlaythrough : public ::testing::TestWithParam<const char*> {
+class LightBeamPlaythrough : public e2e::PlaythroughTest {
  protected:
-  static void TearDownTestSuite() {
-    for (auto& [window, run] : runs_) fs::remove_all(run.dir);
-  }
-  const Playthrough& run() {
-    auto it = runs_.find(GetParam());
-    if (it == runs_.end()) it = runs_.emplace(GetParam(), play(GetParam())).first;
-    return it->second;
-  }
+  LightBeamPlaythrough() : PlaythroughTest("exp5_playthrough") {}
   // Time of the n-th (from 0) event of kind `ev` with `key` = `value` at or
   // after `from`; -1 if none.
   double timeOf(const std::string& ev, const std::string& key, const std::string& value,
                 double from = 0, int n = 0) {
-    for (const Line& l : run().trace)
+    for (const Line& l : trace_)
       if (l.t >= from - 1e-6 && l.ev == ev && l.str(key) == value && n-- == 0) return l.t;
     return -1;
   }
@@ -64,14 +34,12 @@ class LightBeamPlaythrough : public ::testing::TestWithParam<const char*> {
     return timeOf("sfx", "file", file, from, n);
   }
   double sceneStart() { return timeOf("scene", "name", "Phase5_HowToCurveALightBeam"); }
-
-  static inline std::map<std::string, Playthrough> runs_;
 };
 
 TEST_P(LightBeamPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
-  EXPECT_TRUE(run().ok);
+  EXPECT_TRUE(ok_);
   std::vector<std::string> scenes;
-  for (const Line& l : run().trace)
+  for (const Line& l : trace_)
     if (l.ev == "scene") scenes.push_back(l.str("name"));
   EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
                                               "equipmentscreeen", "ConclusionPopup",
@@ -79,7 +47,7 @@ TEST_P(LightBeamPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_GE(timeOf("analytics", "arg", "Fizzbench_Phase5_HowToCurveALightBeam"), 0);
   // A picture of every step was written.
   int shots = 0;
-  for (const auto& f : fs::directory_iterator(run().dir)) shots += f.path().extension() == ".png";
+  for (const auto& f : fs::directory_iterator(dir_)) shots += f.path().extension() == ".png";
   EXPECT_EQ(shots, 15);
 }
 
@@ -96,7 +64,7 @@ TEST_P(LightBeamPlaythrough, EveryInstructionIsReadInOrderAsItsStepIsReached) {
   };
   std::vector<std::string> heard;
   const std::set<std::string> wanted(narrations.begin(), narrations.end());
-  for (const Line& l : run().trace)
+  for (const Line& l : trace_)
     if (l.ev == "sfx" && wanted.count(l.str("file"))) heard.push_back(l.str("file"));
   EXPECT_EQ(heard, narrations);
 
@@ -154,7 +122,7 @@ TEST_P(LightBeamPlaythrough, ThePourAndTheLaserKeepTheirTimes) {
   EXPECT_NEAR(pour - pourTap, 1.5, 2 * kFrame);
   EXPECT_NEAR(sfx("close the lid of the bottle.mp3") - pourTap, 5.5, 2 * kFrame);
   bool stopped = false;
-  for (const Line& l : run().trace)
+  for (const Line& l : trace_)
     stopped |= l.ev == "sfx_stop" && l.t > pour + 0.9 && l.t < pour + 1.1;
   EXPECT_TRUE(stopped) << "the pour's sound is cut when the stream ends";
 
@@ -185,7 +153,7 @@ TEST_P(LightBeamPlaythrough, NothingOfTheSceneSoundsAfterItHasGone) {
                                       "laser sound.mp3",
                                       "close the lid of the bottle.mp3",
                                       "take a green laser light .mp3"};
-  for (const Line& l : run().trace) {
+  for (const Line& l : trace_) {
     if (l.t < gone) continue;
     EXPECT_FALSE(l.ev == "sfx" && ours.count(l.str("file"))) << l.json;
     EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
@@ -193,7 +161,6 @@ TEST_P(LightBeamPlaythrough, NothingOfTheSceneSoundsAfterItHasGone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LightBeamPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"));
+INSTANTIATE_TEST_SUITE_P(Windows, LightBeamPlaythrough, e2e::playthroughWindows());
 
 }  // namespace

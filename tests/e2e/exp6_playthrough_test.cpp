@@ -4,14 +4,12 @@
 // trace must show every instruction and sound in order at its time, and
 // nothing of the experiment once it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
@@ -55,41 +53,14 @@ bool isOwnSound(const std::string& f) {
 
 // The program plays the script once for each window size; every test of
 // that size reads the same run.
-struct Played {
-  fs::path dir;
-  bool ok = false;
-  std::vector<Line> trace;
-};
-
-class CopperDishPlaythrough : public ::testing::TestWithParam<const char*> {
+class CopperDishPlaythrough : public e2e::PlaythroughTest {
  protected:
-  static const Played& runAt(const std::string& window) {
-    auto found = runs_.find(window);
-    if (found != runs_.end()) return found->second;
-    Played& r = runs_[window];
-    r.dir = fs::temp_directory_path() /
-            ("fizz_exp6_playthrough_" + window + "_" + std::to_string(::getpid()));
-    fs::remove_all(r.dir);
-    fs::create_directories(r.dir);
-    // Screenshots land beside a copy of the script, not in the source tree.
-    fs::copy_file(scriptPath(), r.dir / "exp6_playthrough.script");
-    r.ok = e2e::runFizzbench(r.dir, "--seed 1 --window " + window + " --script '" +
-                                        (r.dir / "exp6_playthrough.script").string() + "'");
-    r.trace = e2e::readTrace(r.dir / "trace.jsonl");
-    return r;
-  }
+  CopperDishPlaythrough() : PlaythroughTest("exp6_playthrough") {}
   static fs::path scriptPath() {
     return fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp6_playthrough.script";
   }
-  static void TearDownTestSuite() {
-    for (const auto& [window, r] : runs_) fs::remove_all(r.dir);
-    runs_.clear();
-  }
   void SetUp() override {
-    const Played& r = runAt(GetParam());
-    dir_ = r.dir;
-    ok_ = r.ok;
-    trace_ = r.trace;
+    PlaythroughTest::SetUp();
     for (const Line& l : trace_)
       if (l.ev == "scene" && l.str("name") == kScene) start_ = l.t;
   }
@@ -112,16 +83,11 @@ class CopperDishPlaythrough : public ::testing::TestWithParam<const char*> {
     return first("sfx", "file", file, from);
   }
 
-  static inline std::map<std::string, Played> runs_;
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
   double start_ = -1;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, CopperDishPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, CopperDishPlaythrough, e2e::playthroughWindows(),
+                         e2e::windowName);
 
 TEST_P(CopperDishPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);

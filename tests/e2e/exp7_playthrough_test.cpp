@@ -5,21 +5,14 @@
 // the final burst and the conclusion, and nothing of the balloon scene once
 // it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using e2e::Line;
 
 constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
 
@@ -36,80 +29,28 @@ const char* const kMove = "now try and move the balloon .mp3";
 const char* const kObserve =
     "you'll observe that the niddle gets completely pearsed without the balloon popping out .mp3";
 
-class BalloonPlaythrough : public ::testing::TestWithParam<const char*> {
+class BalloonPlaythrough : public e2e::PlaythroughTest {
  protected:
-  // The program plays the script once for each window size; every test of
-  // that size reads the same trace.
-  void SetUp() override {
-    const e2e::Played& run = e2e::playthrough("exp7_playthrough", GetParam());
-    ok_ = run.ok;
-    trace_ = run.trace;
-    dir_ = run.dir;
-  }
-
-  // Times of every event of kind `ev` with `key` = `value`, in order.
-  std::vector<double> timesOf(const std::string& ev, const std::string& key,
-                              const std::string& value) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
-    return out;
-  }
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    const auto all = timesOf(ev, key, value);
-    return all.empty() ? -1 : all.front();
-  }
-  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
-  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
-  double input(const std::string& kind, int x, int y) const {
-    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
-    for (const Line& l : trace_)
-      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
-    return -1;
-  }
-  // The first "put.mp3" at or after `from`.
-  double putAfter(double from) const {
-    for (double t : timesOf("sfx", "file", "put.mp3"))
-      if (t >= from) return t;
-    return -1;
-  }
-
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
+  BalloonPlaythrough() : PlaythroughTest("exp7_playthrough") {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, BalloonPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, BalloonPlaythrough, e2e::playthroughWindows(), e2e::windowName);
 
 TEST_P(BalloonPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{
-                        "SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen",
-                        "ConclusionPopup", "Phase7_Nonpoppingballoonexperiment", "LevelScreen1"}));
+  expectTheScreensInOrder("Phase7_Nonpoppingballoonexperiment");
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_Phase7_Nonpoppingballoonexperiment"), 0);
 
   // Every step's screenshot was written.
-  std::ifstream script(dir_ / "exp7_playthrough.script");
-  for (std::string l; std::getline(script, l);)
-    if (l.starts_with("shot ")) {
-      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
-    }
+  expectEveryShotWritten();
 }
 
 TEST_P(BalloonPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
   const std::set<std::string> own = {kWelcome, kBalloon, kPump, kInflate, kStroke, kOil,
                                      kNeedle,  kDip,     kNeck, kMove,    kObserve};
-  std::vector<std::string> heard;
-  for (const Line& l : trace_)
-    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
-  EXPECT_EQ(heard, (std::vector<std::string>{kWelcome, kBalloon, kPump, kInflate, kStroke, kStroke,
-                                             kStroke, kStroke, kStroke, kOil, kNeedle, kDip, kNeck,
-                                             kMove, kObserve}));
+  EXPECT_EQ(heard(own), (std::vector<std::string>{kWelcome, kBalloon, kPump, kInflate, kStroke,
+                                                  kStroke, kStroke, kStroke, kStroke, kOil, kNeedle,
+                                                  kDip, kNeck, kMove, kObserve}));
 }
 
 TEST_P(BalloonPlaythrough, EachInstructionComesAtItsCue) {
@@ -184,13 +125,7 @@ TEST_P(BalloonPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt) {
                                        "put.mp3",
                                        "tap button.mp3",
                                        "STONE COME OUT IN FX.mp3"};
-  for (const Line& l : trace_) {
-    if (l.t < burst) continue;
-    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
-        << l.str("file") << " at " << l.t << " after the burst at " << burst;
-    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
-        << "small burst at " << l.t;
-  }
+  expectNothingOfTheSceneFrom(burst, scene);
 }
 
 }  // namespace

@@ -6,103 +6,39 @@
 // the experiment plays once it has gone; the screenshots of every step are
 // checked to have been written.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using e2e::Line;
 
 constexpr double kFrames = 0.035;  // "within a frame or two"
 
-// One run of the program for each window size, shared by the tests of
-// that size.
-struct ProgramRun {
-  fs::path dir;
-  bool ok = false;
-  std::vector<Line> trace;
-};
-
-class ExtinguisherPlaythrough : public ::testing::TestWithParam<const char*> {
+class ExtinguisherPlaythrough : public e2e::PlaythroughTest {
  protected:
-  static const ProgramRun& runFor(const std::string& window) {
-    auto found = runs_.find(window);
-    if (found != runs_.end()) return found->second;
-    ProgramRun& r = runs_[window];
-    r.dir = fs::temp_directory_path() /
-            ("fizz_exp8_playthrough_" + window + "_" + std::to_string(::getpid()));
-    fs::remove_all(r.dir);
-    fs::create_directories(r.dir);
-    // Screenshots land beside a copy of the script, not in the source tree.
-    fs::copy_file(fs::path(FIZZ_SOURCE_DIR) / "tests/e2e/exp8_playthrough.script",
-                  r.dir / "exp8_playthrough.script");
-    r.ok = e2e::runFizzbench(r.dir, "--seed 1 --window " + window + " --script '" +
-                                        (r.dir / "exp8_playthrough.script").string() + "'");
-    r.trace = e2e::readTrace(r.dir / "trace.jsonl");
-    return r;
-  }
-  static void TearDownTestSuite() {
-    for (const auto& [window, run] : runs_) fs::remove_all(run.dir);
-    runs_.clear();
-  }
+  ExtinguisherPlaythrough() : PlaythroughTest("exp8_playthrough") {}
   void SetUp() override {
-    const ProgramRun& r = runFor(GetParam());
-    dir_ = r.dir;
-    ok_ = r.ok;
-    trace_ = r.trace;
-    for (const Line& l : trace_)
-      if (l.ev == "scene" && l.str("name") == "Phase8_HowtoMakeaFireExtinguisher") start_ = l.t;
+    PlaythroughTest::SetUp();
+    const auto starts = timesOf("scene", "name", "Phase8_HowtoMakeaFireExtinguisher");
+    if (!starts.empty()) start_ = starts.back();
   }
 
-  // Times of every sfx of `file`, in order.
-  std::vector<double> sfxTimes(const std::string& file) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == "sfx" && l.str("file") == file) out.push_back(l.t);
-    return out;
-  }
-  double first(const std::string& ev, const std::string& key, const std::string& value,
-               double from = 0) const {
-    for (const Line& l : trace_)
-      if (l.t >= from && l.ev == ev && l.str(key) == value) return l.t;
-    return -1;
-  }
-
-  static inline std::map<std::string, ProgramRun> runs_;
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
   double start_ = -1;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, ExtinguisherPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, ExtinguisherPlaythrough, e2e::playthroughWindows(),
+                         e2e::windowName);
 
 TEST_P(ExtinguisherPlaythrough, RunsToTheEndAndWritesAShotOfEveryStep) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{
-                        "SplashScreen", "HelloWorld", "LevelScreen1", "equipmentscreeen",
-                        "ConclusionPopup", "Phase8_HowtoMakeaFireExtinguisher", "LevelScreen1"}));
-  int analytics = 0;
-  for (const Line& l : trace_)
-    analytics +=
-        l.ev == "analytics" && l.str("arg") == "Fizzbench_Phase8_HowtoMakeaFireExtinguisher";
-  EXPECT_EQ(analytics, 1);
-  int shots = 0;
-  for (const auto& e : fs::directory_iterator(dir_))
-    if (e.path().extension() == ".png" && fs::file_size(e.path()) > 1000) ++shots;
-  EXPECT_EQ(shots, 18);
+  expectTheScreensInOrder("Phase8_HowtoMakeaFireExtinguisher");
+  EXPECT_EQ(timesOf("analytics", "arg", "Fizzbench_Phase8_HowtoMakeaFireExtinguisher").size(), 1u);
+  EXPECT_EQ(shotsWritten(), 18);
 }
 
 TEST_P(ExtinguisherPlaythrough, InstructionsAndSoundsComeInOrderAndOnTime) {
@@ -125,10 +61,7 @@ TEST_P(ExtinguisherPlaythrough, InstructionsAndSoundsComeInOrderAndOnTime) {
       "you'll see all the candles blow of 1 by 1 .mp3",
   };
   const std::set<std::string> ourSet(ours.begin(), ours.end());
-  std::vector<std::string> heard;
-  for (const Line& l : trace_)
-    if (l.ev == "sfx" && ourSet.count(l.str("file"))) heard.push_back(l.str("file"));
-  EXPECT_EQ(heard, ours);
+  EXPECT_EQ(heard(ourSet), ours);
 
   // Each good drop sounds "put.mp3" at once: four candles, the lighter, three
   // lightings, the jar, the first spoonful, the vinegar, four candles put out.
@@ -156,25 +89,25 @@ TEST_P(ExtinguisherPlaythrough, InstructionsAndSoundsComeInOrderAndOnTime) {
   };
   for (const Cue& c : cues) {
     SCOPED_TRACE(c.file);
-    EXPECT_NEAR(first("sfx", "file", c.file, c.after) - c.after, c.delay, kFrames);
+    EXPECT_NEAR(timeOf("sfx", "file", c.file, c.after) - c.after, c.delay, kFrames);
   }
   // The lighter strikes at the tap; each put-out candle gets its burst 1.5 s
   // after the jar of gas is put down beside it.
-  EXPECT_GT(first("sfx", "file", "lighter.mp3", puts[4]), puts[4]);
+  EXPECT_GT(timeOf("sfx", "file", "lighter.mp3", puts[4]), puts[4]);
   for (int k = 11; k < 15; ++k)
     EXPECT_NEAR(
-        first("particle", "file", "BlueGray_Explosion_Particle.plist", puts[k] + 0.5) - puts[k],
+        timeOf("particle", "file", "BlueGray_Explosion_Particle.plist", puts[k] + 0.5) - puts[k],
         1.5, kFrames)
         << k;
 }
 
 TEST_P(ExtinguisherPlaythrough, TheFinalBurstLeadsToTheConclusionAndNothingOfTheSceneFollows) {
-  const double last = first("sfx", "file", "you'll see all the candles blow of 1 by 1 .mp3");
-  const double burst = first("music", "file", "Beakerfair 2_Screen 1.mp3");
+  const double last = timeOf("sfx", "file", "you'll see all the candles blow of 1 by 1 .mp3");
+  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
   ASSERT_GT(last, 0);
   EXPECT_NEAR(burst - last, 5.01, kFrames);
-  EXPECT_NEAR(first("particle", "file", "FizzbenchFullPrtcl.plist"), burst, 0.001);
-  EXPECT_NEAR(first("music", "file", "ConclusionSound_8.mp3") - burst, 1 + 1.8, kFrames);
+  EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), burst, 0.001);
+  EXPECT_NEAR(timeOf("music", "file", "ConclusionSound_8.mp3") - burst, 1 + 1.8, kFrames);
   double back = -1;
   for (const Line& l : trace_)
     if (l.ev == "scene" && l.str("name") == "LevelScreen1" && l.t > burst) back = l.t;

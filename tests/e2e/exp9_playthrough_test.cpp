@@ -5,21 +5,14 @@
 // on time, the final burst and the conclusion, and nothing of the scene once
 // it has gone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "PlaythroughFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using e2e::Line;
 
 constexpr double kFrames = 2.0 / 60;  // "within a frame or two"
 constexpr const char* kScene = "phase9_how_to_make_dead_sea";
@@ -42,81 +35,32 @@ const char* const kFloats = "you'll see that the golf ball floats .mp3";
 const char* const kPut = "put.mp3";
 const char* const kTap = "tap button.mp3";
 
-class FloatingBallPlaythrough : public ::testing::TestWithParam<const char*> {
+class FloatingBallPlaythrough : public e2e::PlaythroughTest {
  protected:
-  // The program plays the script once for each window size; every test of
-  // that size reads the same trace.
-  void SetUp() override {
-    const e2e::Played& run = e2e::playthrough("exp9_playthrough", GetParam());
-    ok_ = run.ok;
-    trace_ = run.trace;
-    dir_ = run.dir;
-  }
+  FloatingBallPlaythrough() : PlaythroughTest("exp9_playthrough") {}
 
-  std::vector<double> timesOf(const std::string& ev, const std::string& key,
-                              const std::string& value) const {
-    std::vector<double> out;
-    for (const Line& l : trace_)
-      if (l.ev == ev && l.str(key) == value) out.push_back(l.t);
-    return out;
-  }
-  double timeOf(const std::string& ev, const std::string& key, const std::string& value) const {
-    const auto all = timesOf(ev, key, value);
-    return all.empty() ? -1 : all.front();
-  }
-  double sfx(const std::string& file) const { return timeOf("sfx", "file", file); }
-  // Time of the script's touch of `kind` at (x, y) on the layout canvas.
-  double input(const std::string& kind, int x, int y) const {
-    const std::regex at("\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "\\}");
-    for (const Line& l : trace_)
-      if (l.ev == "input" && l.str("kind") == kind && std::regex_search(l.json, at)) return l.t;
-    return -1;
-  }
-  // The first `file` at or after `from`.
-  double sfxAfter(const std::string& file, double from) const {
-    for (double t : timesOf("sfx", "file", file))
-      if (t >= from) return t;
-    return -1;
-  }
   double burst() const { return timeOf("music", "file", "Beakerfair 2_Screen 1.mp3"); }
-
-  fs::path dir_;
-  bool ok_ = false;
-  std::vector<Line> trace_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FloatingBallPlaythrough,
-                         ::testing::Values("1024x768", "1136x640", "2208x1242"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, FloatingBallPlaythrough, e2e::playthroughWindows(),
+                         e2e::windowName);
 
 TEST_P(FloatingBallPlaythrough, RunsToTheEndAndVisitsTheScreensInOrder) {
   EXPECT_TRUE(ok_);
-  std::vector<std::string> scenes;
-  for (const Line& l : trace_)
-    if (l.ev == "scene") scenes.push_back(l.str("name"));
-  EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "HelloWorld", "LevelScreen1",
-                                              "equipmentscreeen", "ConclusionPopup", kScene,
-                                              "LevelScreen1"}));
+  expectTheScreensInOrder(kScene);
   EXPECT_GT(timeOf("analytics", "arg", "Fizzbench_phase9_how_to_make_dead_sea"), 0);
 
-  std::ifstream script(dir_ / "exp9_playthrough.script");
-  for (std::string l; std::getline(script, l);)
-    if (l.starts_with("shot ")) {
-      EXPECT_TRUE(fs::exists(dir_ / l.substr(5))) << l;
-    }
+  expectEveryShotWritten();
 }
 
 TEST_P(FloatingBallPlaythrough, InstructionsAndEffectsComeInTheirOrder) {
   const std::set<std::string> own = {kGlass,      kWater, kPourIt,     kPouring, kDish,
                                      kDishSplash, kBall,  kBallSplash, kRests,   kSalt,
                                      kSpoon,      kScoop, kSaltPour,   kStir,    kFloats};
-  std::vector<std::string> heard;
-  for (const Line& l : trace_)
-    if (l.ev == "sfx" && own.count(l.str("file"))) heard.push_back(l.str("file"));
-  EXPECT_EQ(heard, (std::vector<std::string>{
-                       kGlass,      kWater, kPourIt,   kPouring, kDish,  kDishSplash, kBall,
-                       kBallSplash, kRests, kSalt,     kSpoon,   kScoop, kSaltPour,   kStir,
-                       kStir,       kScoop, kSaltPour, kStir,    kStir,  kFloats}));
+  EXPECT_EQ(heard(own), (std::vector<std::string>{
+                            kGlass,      kWater, kPourIt,   kPouring, kDish,  kDishSplash, kBall,
+                            kBallSplash, kRests, kSalt,     kSpoon,   kScoop, kSaltPour,   kStir,
+                            kStir,       kScoop, kSaltPour, kStir,    kStir,  kFloats}));
   // "Stir it well" is chosen and overwritten before it is ever played.
   EXPECT_LT(sfx("stir it well with the spoon .mp3"), 0);
 }
@@ -128,25 +72,25 @@ TEST_P(FloatingBallPlaythrough, EachInstructionComesAtItsCue) {
 
   const double glassDown = input("down", 137, 560);
   ASSERT_GT(glassDown, start + 2.2);
-  EXPECT_NEAR(sfxAfter(kTap, glassDown), glassDown, kFrames);
-  const double glassPlaced = sfxAfter(kPut, glassDown);
+  EXPECT_NEAR(sfx(kTap, glassDown), glassDown, kFrames);
+  const double glassPlaced = sfx(kPut, glassDown);
   EXPECT_NEAR(sfx(kWater) - glassPlaced, 1.5, kFrames);
 
-  const double jugPlaced = sfxAfter(kPut, input("down", 137, 360));
+  const double jugPlaced = sfx(kPut, input("down", 137, 360));
   EXPECT_NEAR(sfx(kPourIt) - jugPlaced, 1.0, kFrames);
 
   // The tap tips the jug 0.5 s later; it pours 1.8 s after that and the
   // dish is asked for 4.4 s after the pour starts.
   const double jugTapped = input("down", 760, 640);
   ASSERT_GT(jugTapped, 0);
-  EXPECT_NEAR(sfxAfter(kTap, jugTapped), jugTapped, kFrames);
+  EXPECT_NEAR(sfx(kTap, jugTapped), jugTapped, kFrames);
   EXPECT_NEAR(sfx(kPouring) - jugTapped, 2.3, kFrames);
   EXPECT_NEAR(sfx(kDish) - jugTapped, 6.7, kFrames);
 
   EXPECT_NEAR(sfx(kBall) - sfx(kDishSplash), 10, kFrames);
   EXPECT_NEAR(sfx(kRests) - sfx(kBallSplash), 1.1, kFrames);
   EXPECT_NEAR(sfx(kSalt) - sfx(kBallSplash), 5.4, kFrames);
-  const double bowlPlaced = sfxAfter(kPut, input("down", 897, 353));
+  const double bowlPlaced = sfx(kPut, input("down", 897, 353));
   EXPECT_NEAR(sfx(kSpoon) - bowlPlaced, 1.0, kFrames);
 
   // Each spoonful: poured a second after it is set over the glass, and
@@ -159,12 +103,12 @@ TEST_P(FloatingBallPlaythrough, EachInstructionComesAtItsCue) {
   ASSERT_EQ(stirs.size(), 4u);
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    const double placed = sfxAfter(kPut, scoops[i]);
+    const double placed = sfx(kPut, scoops[i]);
     EXPECT_NEAR(pours[i] - placed, 1, kFrames);
     EXPECT_NEAR(stirs[2 * i] - placed, 2, kFrames);
     EXPECT_NEAR(stirs[2 * i + 1] - placed, 3, kFrames);
   }
-  const double secondPlaced = sfxAfter(kPut, scoops[1]);
+  const double secondPlaced = sfx(kPut, scoops[1]);
   EXPECT_NEAR(sfx(kFloats) - secondPlaced, 8.3, kFrames);
 
   // A small burst a frame after each good drop: glass, jug, dish, ball, salt.
@@ -178,7 +122,7 @@ TEST_P(FloatingBallPlaythrough, EachInstructionComesAtItsCue) {
 }
 
 TEST_P(FloatingBallPlaythrough, TheBallFloatsThenTheBurstAndTheConclusion) {
-  const double secondPlaced = sfxAfter(kPut, timesOf("sfx", "file", kScoop).back());
+  const double secondPlaced = sfx(kPut, timesOf("sfx", "file", kScoop).back());
   EXPECT_NEAR(burst() - secondPlaced, 10.8, kFrames);
   EXPECT_NEAR(timeOf("particle", "file", "FizzbenchFullPrtcl.plist"), burst(), 0.001);
   // A second later the conclusion opens; it is read 1.8 s after it starts,
@@ -195,13 +139,7 @@ TEST_P(FloatingBallPlaythrough, NothingOfTheSceneSoundsOnceTheBurstHasSilencedIt
       kGlass,    kWater,      kPourIt, kPouring, kDish,  kDishSplash,
       kBall,     kBallSplash, kRests,  kSalt,    kSpoon, kScoop,
       kSaltPour, kStir,       kFloats, kPut,     kTap,   "STONE COME OUT IN FX.mp3"};
-  for (const Line& l : trace_) {
-    if (l.t < burst()) continue;
-    EXPECT_FALSE(l.ev == "sfx" && scene.count(l.str("file")))
-        << l.str("file") << " at " << l.t << " after the burst at " << burst();
-    EXPECT_FALSE(l.ev == "particle" && l.str("file") == "BlueGray_Explosion_Particle.plist")
-        << "small burst at " << l.t;
-  }
+  expectNothingOfTheSceneFrom(burst(), scene);
 }
 
 }  // namespace

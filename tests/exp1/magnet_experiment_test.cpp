@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/Phase1_LazyMagnet.h"
@@ -33,33 +33,17 @@ const Route kRoutes[9] = {
     {{138, 528}, {322, 535}}, {{138, 334}, {502, 535}}, {{138, 144}, {681, 535}},
 };
 
-class MagnetExperiment : public GameFixture {
+class MagnetExperiment : public ExperimentFixture<Phase1_LazyMagnet> {
  protected:
   void TearDown() override {
     GameFixture::TearDown();
     engine::TextureCache::getInstance()->removeAllTextures();
   }
-  void start() {
-    engine::Scene* s = Phase1_LazyMagnet::scene();
-    scene_ = static_cast<Phase1_LazyMagnet*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
   size_t count(const std::string& ev, const std::string& key, const std::string& value,
                double from = 0) const {
     size_t n = 0;
     for (const auto& e : events_) n += e.t >= from && e.event.name() == ev && e.has(key, value);
     return n;
-  }
-  // Time of the first sfx of `file` at or after `from`; -1 if none.
-  double sfxAt(const std::string& file, double from) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
-  }
-  void advanceTo(double t) {
-    if (t > now()) advance(static_cast<float>(t - now()));
   }
   // Drags tool k from its drawer onto its place, frame by frame, and lets
   // go; returns when it was placed (the put sound, heard mid-drag).
@@ -83,11 +67,6 @@ class MagnetExperiment : public GameFixture {
       }
     return -1;
   }
-  // The settings row sits on screen unless a drag has put it away.
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
-  Phase1_LazyMagnet* scene_ = nullptr;
 };
 
 TEST_F(MagnetExperiment, OnlyTheToolOfTheCurrentStepCanBeTaken) {
@@ -276,10 +255,7 @@ TEST_F(MagnetExperiment, TheThirdMessageEndsTheExperimentWithTheFinalBurst) {
 }
 
 TEST_F(MagnetExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(3.6f);

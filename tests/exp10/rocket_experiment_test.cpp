@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/phase10_pringles_can_rockets.h"
@@ -66,33 +66,16 @@ enum Stage {
   kIgnited,      // it has just been tapped
 };
 
-class RocketExperiment : public GameFixture {
+class RocketExperiment : public ExperimentFixture<Rocket> {
  protected:
-  void start() {
-    engine::Scene* s = Rocket::scene();
-    scene_ = static_cast<Rocket*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
+  // Played at or after `from`, a hair's breadth before it included.
   size_t count(const std::string& file, double from = 0) const {
-    size_t n = 0;
-    for (const auto& e : events_)
-      n += e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file);
-    return n;
-  }
-  double sfxAt(const std::string& file, double from = 0) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
+    return ExperimentFixture::count(file, from - 1e-6);
   }
   Sprite* panel(int k) const { return scene_->panel(k); }
   Sprite* sprite(int k) const { return scene_->sprite(k); }
   std::string picture(Sprite* s) const { return s->getTexture()->name(); }
-  Sprite* ring() const { return scene_->getPlayArea()->hintAnimation->getRoundHint(); }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
+  Sprite* ring() const { return roundHint(); }
   void expectAt(Sprite* s, Vec2 p) const {
     EXPECT_NEAR(s->getPositionX(), p.x, 0.01);
     EXPECT_NEAR(s->getPositionY(), p.y, 0.01);
@@ -134,7 +117,6 @@ class RocketExperiment : public GameFixture {
     for (int s = 0; s <= stage; ++s) acts[s]();
   }
 
-  Rocket* scene_ = nullptr;
   double pressedAt_ = -1, tappedAt_ = -1;
 };
 
@@ -406,8 +388,7 @@ TEST_F(RocketExperiment, ToolsOutOfTurnDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     const int mode = scene_->getDragMode();
     const double t = now();
@@ -450,8 +431,7 @@ TEST_F(RocketExperiment, AToolLetGoOffTargetGoesBackToItsPanel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(1.2f);
     touchDown(c.grip.x, c.grip.y);
@@ -494,8 +474,7 @@ TEST_F(RocketExperiment, MovesBelowTheLowZoneLeaveTheToolWhereItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.carried);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(1.2f);
     touchDown(c.grip.x, c.grip.y);
@@ -509,8 +488,7 @@ TEST_F(RocketExperiment, MovesBelowTheLowZoneLeaveTheToolWhereItIs) {
   }
   // The can held just above the ring, the finger low: the can does not
   // follow, but once the pulsing ring grows into it the drop still holds.
-  TearDown();
-  SetUp();
+  restart();
   playTo(kCanTurn);
   touchDown(kCanGrip.x, kCanGrip.y);
   touchMove(507, 215);  // the can's foot 39 above the ring's middle
@@ -544,8 +522,7 @@ TEST_F(RocketExperiment, TouchesDuringTheLocksDoNothing) {
                         kPumpPress, kLighterAtHole, {504, 250}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(c.after);
     EXPECT_FALSE(scene_->isTouchEnabled());
@@ -578,24 +555,10 @@ TEST_F(RocketExperiment, TheBackKeyAtAnyStepLeavesWithNothingFiringAfter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(c.after);
-    back();
-    frame();
-    ASSERT_EQ(runningSceneName(), "LevelScreen1");
-    const double left = now();
-    advance(15);
-    for (const auto& e : events_) {
-      if (e.t <= left) continue;
-      EXPECT_FALSE(e.event.name() == "sfx" && kSceneSounds.count(e.str("file")))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "particle" &&
-                   (e.str("file") == kSmallBurst || e.str("file") == kFinalBurst))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "music" && e.str("file") == "Beakerfair 2_Screen 1.mp3");
-    }
+    expectTheBackKeyLeavesQuietly(kSceneSounds, 15);
   }
 }
 
@@ -619,8 +582,7 @@ TEST_F(RocketExperiment, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
     advance(3);
     EXPECT_NEAR(sfxAt("take a gas lighter .mp3") - pressedAt_, 14.55, 0.05);
   }
-  TearDown();
-  SetUp();
+  restart();
   {
     SCOPED_TRACE("while the can flies");
     playTo(kIgnited);
@@ -639,10 +601,7 @@ TEST_F(RocketExperiment, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 // On the wide screen the layer stands 44 units right, the panels 10 units
 // further out, the lighter ends a little higher and the chips fall less far.
 TEST_F(RocketExperiment, OnTheWideScreenThePanelsSitFurtherOutAndTheChipsFallLess) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   I5_Height = 44;  // as the language popup leaves it
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);

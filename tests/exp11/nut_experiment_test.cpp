@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "experiments/phase11_lazy_nut.h"
 #include "frame/AppDelegate.h"
@@ -69,42 +69,11 @@ enum Stage {
   kSecondFlick,   // flicked: both fall
 };
 
-class NutExperiment : public GameFixture {
+class NutExperiment : public ExperimentFixture<Nut> {
  protected:
-  void start() {
-    engine::Scene* s = Nut::scene();
-    scene_ = static_cast<Nut*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
-  size_t count(const std::string& file, double from = 0) const {
-    size_t n = 0;
-    for (const auto& e : events_)
-      n += e.t >= from && e.event.name() == "sfx" && e.has("file", file);
-    return n;
-  }
-  double sfxAt(const std::string& file, double from = 0) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
-  }
   Sprite* tool(int k) const { return scene_->tool(k); }
   Sprite* hand(int k) const { return scene_->inHand(k); }
   Sprite* item(int k) const { return scene_->tableItem(k); }
-  Sprite* roundHint() const { return scene_->getPlayArea()->hintAnimation->getRoundHint(); }
-  // A number field of a traced event (whole or not).
-  static double num(const TracedEvent& e, const std::string& key) {
-    for (const auto& [k, v] : e.event.fields()) {
-      if (k != key) continue;
-      if (const auto* d = std::get_if<double>(&v)) return *d;
-      if (const auto* i = std::get_if<long long>(&v)) return static_cast<double>(*i);
-    }
-    return -1;
-  }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
   void take(int k) { drag(kTake[k].x, kTake[k].y, kDrop[k].x, kDrop[k].y, 0.5f); }
   void flick(float from = 500, float to = 600) {
     touchDown(from, 483);
@@ -155,12 +124,7 @@ class NutExperiment : public GameFixture {
     };
     for (int s = 0; s <= stage; ++s) steps[s]();
   }
-  void restart() {
-    TearDown();
-    SetUp();
-  }
 
-  Nut* scene_ = nullptr;
   double flickedAt_ = -1;
 };
 
@@ -641,20 +605,7 @@ TEST_F(NutExperiment, TheBackKeyAtAnyStepLeavesWithNothingFiringAfter) {
       advance(-1.6f - c.after);  // back inside the stage's own wait
     else
       advance(c.after);
-    back();
-    frame();
-    ASSERT_EQ(runningSceneName(), "LevelScreen1");
-    const double left = now();
-    advance(15);
-    for (const auto& e : events_) {
-      if (e.t <= left) continue;
-      EXPECT_FALSE(e.event.name() == "sfx" && kSceneSounds.count(e.str("file")))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "particle" &&
-                   (e.str("file") == kSmallBurst || e.str("file") == "FizzbenchFullPrtcl.plist"))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "music" && e.str("file") == kFinalMusic);
-    }
+    expectTheBackKeyLeavesQuietly(kSceneSounds, 15);
   }
 }
 
@@ -697,10 +648,7 @@ TEST_F(NutExperiment, BackgroundAndForegroundInTheMiddleOfThings) {
 // far left, the tools sit 10 units further out, and a carried nut rides
 // higher above the finger.
 TEST_F(NutExperiment, OnTheWideScreenTheToolsSitFurtherOut) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   EXPECT_EQ(scene_->getOverlay()->getScaleX(), 1);  // the wide card, unscaled

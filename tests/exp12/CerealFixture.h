@@ -33,10 +33,7 @@ class CerealFixture : public GameFixture {
   // The wide-screen profile the launch picks for a 1136 x 640 window; the
   // layer then stands `shift_` canvas units further right.
   void useWideScreen() {
-    setWindow(1136, 640);
-    setDesign(480, 320);
-    isIphone5 = true;
-    I5_Width = 44;
+    wideScreen();
     shift_ = 44 / POSX;
   }
 

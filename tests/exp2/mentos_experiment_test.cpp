@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/Phase2_MentosBottle.h"
@@ -47,21 +47,11 @@ const Move kRoad[12] = {
     {{530, 500}, {530, 500}, 0},     // 11 pull the clip
 };
 
-class MentosExperiment : public GameFixture {
+class MentosExperiment : public ExperimentFixture<Self> {
  protected:
   void TearDown() override {
     GameFixture::TearDown();
     engine::TextureCache::getInstance()->removeAllTextures();
-  }
-  void start() {
-    engine::Scene* s = Self::scene();
-    scene_ = static_cast<Self*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
-  void advanceTo(double t) {
-    if (t > now()) advance(static_cast<float>(t - now()));
   }
   size_t count(const std::string& ev, const std::string& key, const std::string& value,
                double from = 0) const {
@@ -77,7 +67,6 @@ class MentosExperiment : public GameFixture {
       if (e.t >= from - 1e-6 && e.event.name() == ev && e.has(key, value)) return e.t;
     return -1;
   }
-  double sfxAt(const std::string& file, double from) const { return at("sfx", "file", file, from); }
   double particleX(double from) const {
     for (const auto& e : events_)
       if (e.t >= from - 1e-6 && e.event.name() == "particle" && e.has("file", kSmallBurst)) {
@@ -131,12 +120,7 @@ class MentosExperiment : public GameFixture {
     const auto at = json.find("\"id\":");
     return at == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(json.substr(at + 5)));
   }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
   engine::Sprite* ring() const { return scene_->getPlayArea()->hintAnimation->getRoundHint(); }
-
-  Self* scene_ = nullptr;
 };
 
 TEST_F(MentosExperiment, TheRoadRunsThroughEveryStepInOrder) {
@@ -655,10 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Away{11, 2.5f, "music", "Beakerfair 2_Screen 1.mp3", 12.0f}));
 
 TEST_F(MentosExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(3.1f);

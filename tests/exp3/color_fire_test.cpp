@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ColorFireRoad.h"
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/Phase3_ColorFire.h"
@@ -24,19 +24,12 @@ namespace {
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPut = "put.mp3";
 
-class ColorFire : public GameFixture {
+class ColorFire : public ExperimentFixture<Phase3_ColorFire> {
  protected:
   void TearDown() override {
     GameFixture::TearDown();
     engine::TextureCache::getInstance()->removeAllTextures();
   }
-  void start() {
-    engine::Scene* s = Phase3_ColorFire::scene();
-    scene_ = static_cast<Phase3_ColorFire*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
   size_t count(const std::string& file, double from = 0) const {
     size_t n = 0;
     for (const auto& e : events_)
@@ -68,10 +61,6 @@ class ColorFire : public GameFixture {
       waitForCue();
     }
   }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
-  Phase3_ColorFire* scene_ = nullptr;
 };
 
 TEST_F(ColorFire, ItemsOutOfTurnDoNothing) {

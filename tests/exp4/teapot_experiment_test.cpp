@@ -337,10 +337,7 @@ TEST_F(TeaPotFixture, LettingGoOfTheButtonEarlySpringsItBackAndShowsTheSlideAgai
 // ------------------------------------------------------------------ wide screen
 
 TEST_F(TeaPotFixture, OnTheWideScreenTouchesAreReadInTheShiftedLayerAndTheNeedleTurnsFaster) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   const float shift = 44 / POSX;  // the layer's shift in canvas units
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);

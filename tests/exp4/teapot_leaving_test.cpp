@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TeaPotFixture.h"
+#include "TeaPotSounds.h"
 #include "frame/AppDelegate.h"
 
 using engine::Vec2;
@@ -13,27 +14,7 @@ using T = Phase4_TeaPot;
 
 namespace {
 
-const std::set<std::string> kOwnSounds = {
-    "lets do a new experiment today.mp3",
-    "take a tea pot.mp3",
-    "take 2 empty cups and place before tea pot .mp3",
-    "take a air pump machine .mp3",
-    "tap on the tea pot .mp3",
-    "open the lid of the tea pot .mp3",
-    "pour some water in it .mp3",
-    "now close the lid of the tea pot .mp3",
-    "connect a pipe to the tea pot and air pump machine .mp3",
-    "slide the green button to put air pressure in the tea pot .mp3",
-    "youll observe water gushing out and falling in the first cup .mp3",
-    "slide the green button again to increase.mp3",
-    "youll observe that the water gushes out with.mp3",
-    "water pour in teapot.mp3",
-    "teapot open.mp3",
-    "teapot close.mp3",
-    "water pour in cup.mp3",
-    "put.mp3",
-    "tap button.mp3",
-};
+const std::set<std::string> kOwnSounds = teapot_sounds::ownSounds({"put.mp3", "tap button.mp3"});
 
 // ------------------------------------------------------------------ back key
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/Phase5_HowToCurveALightBeam.h"
@@ -56,30 +56,14 @@ enum Stage {
   kRunningStage
 };
 
-class LightBeamExperiment : public GameFixture {
+class LightBeamExperiment : public ExperimentFixture<Scene5> {
  protected:
-  void start() {
-    engine::Scene* s = Scene5::scene();
-    scene_ = static_cast<Scene5*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
-  void advanceTo(double t) {
-    if (t > now()) advance(static_cast<float>(t - now()));
-  }
   size_t count(const std::string& ev, const std::string& key, const std::string& value,
                double from = 0) const {
     size_t n = 0;
     for (const auto& e : events_)
       n += e.t >= from - 1e-6 && e.event.name() == ev && e.has(key, value);
     return n;
-  }
-  // Time of the first sfx of `file` at or after `from`; -1 if none.
-  double sfxAt(const std::string& file, double from) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
   }
   // The first small burst at or after `from`, as a point; (-1, -1) if none.
   Vec2 burstAt(double from) const {
@@ -144,12 +128,7 @@ class LightBeamExperiment : public GameFixture {
     if (stage <= kSwitchStage) return;
     tap(kLaserOnTable.x, kLaserOnTable.y);
   }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
   static std::string image(Sprite* s) { return s->getTexture() ? s->getTexture()->name() : ""; }
-
-  Scene5* scene_ = nullptr;
 };
 
 TEST_F(LightBeamExperiment, SetUpLaysOutTheTableAndHandsInTheTools) {
@@ -758,10 +737,7 @@ TEST_F(LightBeamExperiment, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 }
 
 TEST_F(LightBeamExperiment, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(5.05f);

@@ -524,10 +524,7 @@ TEST_F(CopperDish, EachPourAndRubSoundEndsBeforeItIsCutOrRestarted) {
 }
 
 TEST_F(CopperDish, OnTheWideScreenTouchesAreReadInTheShiftedLayer) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(2.6f);

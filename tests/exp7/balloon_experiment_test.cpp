@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/Phase7_Nonpoppingballoonexperiment.h"
@@ -26,7 +26,6 @@ namespace {
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPut = "put.mp3";
 constexpr const char* kStroke = "air pump tap.mp3";
-constexpr const char* kSmallBurst = "BlueGray_Explosion_Particle.plist";
 constexpr const char* kObserve =
     "you'll observe that the niddle gets completely pearsed without the balloon popping out .mp3";
 
@@ -62,32 +61,11 @@ enum Stage {
   kEnding,       // the pierced balloon has been moved once
 };
 
-class BalloonExperiment : public GameFixture {
+class BalloonExperiment : public ExperimentFixture<Balloon> {
  protected:
-  void start() {
-    engine::Scene* s = Balloon::scene();
-    scene_ = static_cast<Balloon*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
-  size_t count(const std::string& file, double from = 0) const {
-    size_t n = 0;
-    for (const auto& e : events_)
-      n += e.t >= from && e.event.name() == "sfx" && e.has("file", file);
-    return n;
-  }
-  double sfxAt(const std::string& file, double from) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
-  }
   Sprite* piece(int k) const { return scene_->piece(k); }
   Sprite* button(int k) const { return scene_->button(k); }
   std::string picture(int k) const { return piece(k)->getTexture()->name(); }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
 
   void strokePump() { tap(530, 570); }
   void pushThrough() {
@@ -134,7 +112,6 @@ class BalloonExperiment : public GameFixture {
     for (int s = 0; s <= stage; ++s) steps[s]();
   }
 
-  Balloon* scene_ = nullptr;
   double firstMove_ = -1;
 };
 
@@ -269,8 +246,7 @@ TEST_F(BalloonExperiment, ToolsOutOfTurnDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(0.6f);
     const int step = scene_->getStepCounter();
@@ -304,8 +280,7 @@ TEST_F(BalloonExperiment, AToolLetGoOffTargetGoesBackToItsButton) {
   const Vec2 home[] = {{130, 517}, {140, 330}, {900, 550}, {885, 370}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(0.6f);
     const int step = scene_->getStepCounter();
@@ -361,8 +336,7 @@ TEST_F(BalloonExperiment, MovesInTheLowZonesAreIgnored) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(0.6f);
     touchDown(c.grab.x, c.grab.y);
@@ -499,25 +473,11 @@ TEST_F(BalloonExperiment, TheBackKeyAtAnyStepLeavesWithNothingFiringAfter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     if (c.stage == kStrokes) strokePump();  // mid-stroke: the count pending
     advance(c.after);
-    back();
-    frame();
-    ASSERT_EQ(runningSceneName(), "LevelScreen1");
-    const double left = now();
-    advance(12);
-    for (const auto& e : events_) {
-      if (e.t <= left) continue;
-      EXPECT_FALSE(e.event.name() == "sfx" && kSceneSounds.count(e.str("file")))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "particle" &&
-                   (e.str("file") == kSmallBurst || e.str("file") == "FizzbenchFullPrtcl.plist"))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "music" && e.str("file") == "Beakerfair 2_Screen 1.mp3");
-    }
+    expectTheBackKeyLeavesQuietly(kSceneSounds, 12);
   }
 }
 
@@ -541,8 +501,7 @@ TEST_F(BalloonExperiment, BackgroundAndForegroundInTheMiddleOfThings) {
     EXPECT_EQ(scene_->getBlowCount(), 4);
     EXPECT_EQ(count(kStroke, t), 1u);
   }
-  TearDown();
-  SetUp();
+  restart();
   {
     SCOPED_TRACE("during the ending");
     isOpenConlusion = true;
@@ -562,10 +521,7 @@ TEST_F(BalloonExperiment, BackgroundAndForegroundInTheMiddleOfThings) {
 // far left, and the pump and its hose sit and follow the finger a little
 // differently.
 TEST_F(BalloonExperiment, OnTheWideScreenThePumpSitsLowerAndItsHoseHigher) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = 44;
+  wideScreen();
   start();
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);
   advance(2.8f);

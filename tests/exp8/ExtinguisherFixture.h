@@ -38,10 +38,7 @@ class ExtinguisherFixture : public GameFixture {
   }
   // The wide-screen profile the launch picks for a 1136 x 640 window.
   void useWideScreen() {
-    setWindow(1136, 640);
-    setDesign(480, 320);
-    isIphone5 = true;
-    I5_Width = 44;
+    wideScreen();
     shift_ = 44 / POSX;
   }
   // From the start, every move of the road for the steps before `step`;

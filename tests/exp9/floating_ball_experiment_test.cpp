@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ExperimentFixture.h"
 #include "engine/director.h"
 #include "engine/texture.h"
 #include "experiments/phase9_how_to_make_dead_sea.h"
@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kTap = "tap button.mp3";
 constexpr const char* kPut = "put.mp3";
 constexpr const char* kStir = "STIR.mp3";
-constexpr const char* kSmallBurst = "BlueGray_Explosion_Particle.plist";
 
 // Every sound only this scene plays.
 const std::set<std::string> kSceneSounds = {
@@ -72,32 +71,11 @@ enum Stage {
   kFloating,         // the ball has risen and the final burst has come
 };
 
-class FloatingBall : public GameFixture {
+class FloatingBall : public ExperimentFixture<Ball> {
  protected:
-  void start() {
-    engine::Scene* s = Ball::scene();
-    scene_ = static_cast<Ball*>(s->getChildren().front());
-    engine::Director::getInstance()->runWithScene(s);
-    frame();
-  }
-  double now() const { return engine::Director::getInstance()->getTotalTime(); }
-  size_t count(const std::string& file, double from = 0) const {
-    size_t n = 0;
-    for (const auto& e : events_)
-      n += e.t >= from && e.event.name() == "sfx" && e.has("file", file);
-    return n;
-  }
-  double sfxAt(const std::string& file, double from = 0) const {
-    for (const auto& e : events_)
-      if (e.t >= from - 1e-6 && e.event.name() == "sfx" && e.has("file", file)) return e.t;
-    return -1;
-  }
   Sprite* piece(int k) const { return scene_->piece(k); }
   Sprite* panel(int k) const { return scene_->panel(k); }
-  Sprite* ring() const { return scene_->getPlayArea()->hintAnimation->getRoundHint(); }
-  bool settingsShown() const {
-    return scene_->getPlayArea()->settingPanal->getMenuMenu()->getPositionY() < 768;
-  }
+  Sprite* ring() const { return roundHint(); }
 
   void takeSpoon() { drag(800, 450, 700, 560, 0.4f); }
 
@@ -146,7 +124,6 @@ class FloatingBall : public GameFixture {
     for (int s = 0; s <= stage; ++s) steps[s]();
   }
 
-  Ball* scene_ = nullptr;
   double tapped_ = -1, spoonful_ = -1;
 };
 
@@ -342,8 +319,7 @@ TEST_F(FloatingBall, ToolsTouchedOutOfTurnDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     const double t = now();
     const int mode = scene_->getDragMode();
@@ -376,8 +352,7 @@ TEST_F(FloatingBall, AToolLetGoOffTargetGoesBackAndCanBeTakenAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.k);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(0.2f);
     Sprite* tool = c.k < 0 ? piece(Ball::kSpoon) : panel(c.k);
@@ -425,8 +400,7 @@ TEST_F(FloatingBall, TouchesDuringEveryLockDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     EXPECT_FALSE(scene_->isTouchEnabled());
     const double t = now();
@@ -483,24 +457,10 @@ TEST_F(FloatingBall, TheBackKeyAtAnyStepLeavesWithNothingFiringAfter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    restart();
     playTo(c.stage);
     advance(c.after);
-    back();
-    frame();
-    ASSERT_EQ(runningSceneName(), "LevelScreen1");
-    const double left = now();
-    advance(15);
-    for (const auto& e : events_) {
-      if (e.t <= left) continue;
-      EXPECT_FALSE(e.event.name() == "sfx" && kSceneSounds.count(e.str("file")))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "particle" &&
-                   (e.str("file") == kSmallBurst || e.str("file") == "FizzbenchFullPrtcl.plist"))
-          << e.str("file") << " at " << e.t;
-      EXPECT_FALSE(e.event.name() == "music" && e.str("file") == "Beakerfair 2_Screen 1.mp3");
-    }
+    expectTheBackKeyLeavesQuietly(kSceneSounds, 15);
   }
 }
 
@@ -520,8 +480,7 @@ TEST_F(FloatingBall, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
     EXPECT_NEAR(sfxAt("take a small dish and put it in the glass.mp3") - tapped_, 6.7 + 10, 0.05);
     EXPECT_EQ(piece(Ball::kWaterInGlass)->getTexture()->name(), "p9_Water_Animation_16.png");
   }
-  TearDown();
-  SetUp();
+  restart();
   {
     SCOPED_TRACE("while stirring");
     playTo(kFirstSpoonful);
@@ -543,10 +502,8 @@ TEST_F(FloatingBall, BackgroundAndForegroundInTheMiddleOfAnAnimation) {
 // slides in from a further 44 to the left, the stream falls a little
 // further right and the spoon stirs a shorter stroke.
 TEST_F(FloatingBall, OnTheWideScreenThePointsMoveOutwards) {
-  setWindow(1136, 640);
-  setDesign(480, 320);
-  isIphone5 = true;
-  I5_Width = I5_Height = 44;
+  wideScreen();
+  I5_Height = 44;
   engine::Scene* s = Ball::scene();
   scene_ = static_cast<Ball*>(s->getChildren().front());
   EXPECT_FLOAT_EQ(scene_->getPositionX(), 44);

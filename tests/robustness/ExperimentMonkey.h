@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "RobustFixture.h"
+#include "MonkeyFixture.h"
 #include "frame/GameGlobals.h"
 
 // How a storm rests between its turns.
@@ -22,28 +21,11 @@ struct StormPace {
   bool conclusionIsInside = true;
 };
 
-class ExperimentMonkey : public RobustFixture {
+class ExperimentMonkey : public MonkeyFixture {
  protected:
   // The experiment scene's class name.
-  virtual const char* scene() const = 0;
-  // Called after every checked frame, for what a fixture follows itself.
-  virtual void afterFrame() {}
+  const char* scene() const override = 0;
 
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-    if (name == scene() && var_which_class == 15) sawConclusion_ = true;
-    afterFrame();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) checkedFrame();
-  }
-  void wait(float seconds) { frames(static_cast<int>(seconds / engine::Director::kFrameStep)); }
   void stroke(float x1, float y1, float x2, float y2, float seconds, int id = 0) {
     touchDown(x1, y1, id);
     const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
@@ -115,6 +97,35 @@ class ExperimentMonkey : public RobustFixture {
     }
   }
 
-  std::string badScreen_;
-  bool sawConclusion_ = false;
+  // From whatever screen runs, the road into the experiment: the level
+  // screen opens on the page of the experiment last chosen, else the strip
+  // is paged `pages` times from the first page to button `view`; the
+  // equipment screen's next button is at `nextX`.
+  bool enterFromAnywhere(int view, int pages, float nextX) {
+    for (int tries = 0; tries < 6 && runningSceneName() != scene(); ++tries) {
+      const std::string s = runningSceneName();
+      if (s == "HelloWorld") {
+        wait(3.5f);
+        press(514, 204);
+        waitForScene("LevelScreen1", 10);
+        wait(2.5f);
+        if (RunningView != view)
+          for (int i = 0; i < pages; ++i) {
+            stroke(700, 400, 300, 400, 0.3f);
+            wait(0.6f);
+          }
+      } else if (s == "LevelScreen1") {
+        wait(0.5f);
+        press(512, 400);
+        waitForScene("equipmentscreeen", 3);
+      } else if (s == "equipmentscreeen") {
+        press(nextX, 685);
+        waitForScene(scene(), 15);
+      } else {
+        back();
+        wait(1.5f);
+      }
+    }
+    return runningSceneName() == scene();
+  }
 };

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,35 +35,8 @@ class RocketMonkey : public ExperimentMonkey, public ::testing::WithParamInterfa
     };
   }
 
-  // From whatever screen runs, the road into the rocket experiment: the
-  // level screen opens on the page of the experiment last chosen.
-  bool enterRocket() {
-    for (int tries = 0; tries < 6 && runningSceneName() != kScene; ++tries) {
-      const std::string s = runningSceneName();
-      if (s == "HelloWorld") {
-        wait(3.5f);
-        press(514, 204);
-        waitForScene("LevelScreen1", 10);
-        wait(2.5f);
-        if (RunningView != 10)
-          for (int i = 0; i < 9; ++i) {
-            stroke(700, 400, 300, 400, 0.3f);
-            wait(0.6f);
-          }
-      } else if (s == "LevelScreen1") {
-        wait(0.5f);
-        press(512, 400);
-        waitForScene("equipmentscreeen", 3);
-      } else if (s == "equipmentscreeen") {
-        press(950, 685);
-        waitForScene(kScene, 15);
-      } else {
-        back();
-        wait(1.5f);
-      }
-    }
-    return runningSceneName() == kScene;
-  }
+  // From whatever screen runs, the road into the experiment.
+  bool enterRocket() { return enterFromAnywhere(10, 9, 950); }
 
   // The storm: mostly the child's own moves in turn, and every kind of
   // nonsense in between.
@@ -103,7 +75,7 @@ class RocketMonkey : public ExperimentMonkey, public ::testing::WithParamInterfa
     }
     playOn();
     EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the experiment never ended";
-    EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+    expectOnlyKnownScreens();
   }
 };
 

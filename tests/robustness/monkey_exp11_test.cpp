@@ -9,15 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "LayoutMonkey.h"
 #include "experiments/phase11_lazy_nut.h"
 #include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
@@ -49,115 +44,12 @@ const std::set<std::string> kOwnSounds = {
     "NUT TOUCH.mp3",
 };
 
-struct Storm {
-  uint64_t seed;
-  float width, height;  // window in pixels: the screen profile follows from it
-};
-
-class NutMonkey : public RobustFixture, public ::testing::WithParamInterface<Storm> {
+class NutMonkey : public LayoutMonkey {
  protected:
-  void SetUp() override {
-    RobustFixture::SetUp();
-    setWindow(GetParam().width, GetParam().height);
-  }
-
-  // A point of the 1024 x 768 layout canvas in window pixels, where the
-  // game puts its own layout positions (wide-screen offset and the
-  // window's fit included), as the script player maps it.
-  engine::Vec2 window(float x, float y) const {
-    const engine::Director* d = engine::Director::getInstance();
-    const engine::Size design = d->getWinSize();
-    const float offset = isIphone5 ? static_cast<float>(I5_Width) : 0;
-    return d->convertToUI({x * design.width / 1024 + offset, y * design.height / 768});
-  }
-  void press(int kind, float x, float y, int id = 0) {
-    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
-    const std::vector<std::pair<int, engine::Vec2>> t = {{id, window(x, y)}};
-    if (kind == 0) touches->touchesBegan(t);
-    if (kind == 1) touches->touchesMoved(t);
-    if (kind == 2) touches->touchesEnded(t);
-  }
-  void childTap(float x, float y) {
-    press(0, x, y);
-    frame();
-    press(2, x, y);
-  }
-  // Down, along the line for `seconds`, then, while `holding` says the
-  // item is still in the hand, a second more at the end of the line, as a
-  // child waits for the pulsing ring to take it.
-  void childDrag(float x1, float y1, float x2, float y2, float seconds,
-                 const std::function<bool()>& holding = nullptr) {
-    press(0, x1, y1);
-    const int n = std::max(1, static_cast<int>(seconds / engine::Director::kFrameStep));
-    for (int i = 1; i <= n; ++i) {
-      frame();
-      const float k = static_cast<float>(i) / n;
-      press(1, x1 + (x2 - x1) * k, y1 + (y2 - y1) * k);
-    }
-    for (int i = 0; holding && holding() && i < 60; ++i) {
-      frame();
-      press(1, x2, y2);
-    }
-    press(2, x2, y2);
-  }
-
-  MonkeyPlayer::Hands hands() {
-    MonkeyPlayer::Hands h;
-    h.frame = [this] { checkedFrame(); };
-    // While the child is to stay, the back key and the settings row (its
-    // menu button leaves) are out of the monkey's reach.
-    auto reach = [this](float x, float y) { return leave_ || !(y > 640 && x < 320); };
-    h.down = [this, reach](float x, float y, int id) {
-      if (reach(x, y)) press(0, x, y, id);
-    };
-    h.move = [this](float x, float y, int id) { press(1, x, y, id); };
-    h.up = [this](float x, float y, int id) { press(2, x, y, id); };
-    h.back = [this] {
-      if (leave_) back();
-    };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    // A squeezed view moves the settings row under any finger, so the
-    // host's view scaling comes only in the storms that may leave.
-    h.host = [this](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else if (leave_)
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
-    return h;
-  }
-
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-  }
+  const char* scene() const override { return kScene; }
 
   // Launch, title, level strip paged to button 11, equipment, instruction.
-  void enterExperiment() {
-    launch();
-    ASSERT_EQ(isIphone5, GetParam().width * 3 > GetParam().height * 4) << "profile of the window";
-    advance(5.5f);
-    childTap(514, 204);
-    advance(9.5f);
-    for (int i = 0; i < 10; ++i) {
-      childDrag(700, 400, 300, 400, 0.3f);
-      advance(0.6f);
-    }
-    childTap(512, 400);
-    advance(1.5f);
-    ASSERT_EQ(RunningView, 11);
-    childTap(998, 685);
-    ASSERT_TRUE(waitForScene(kScene, 15));
-  }
+  void enterExperiment() { LayoutMonkey::enterExperiment(10, 11); }
 
   phase11_lazy_nut* experiment() const { return dynamic_cast<phase11_lazy_nut*>(mainLayer()); }
   bool ended() const { return timeOf("music", "file", "Beakerfair 2_Screen 1.mp3") > 0; }
@@ -189,22 +81,6 @@ class NutMonkey : public RobustFixture, public ::testing::WithParamInterface<Sto
     }
     if (e->isSlideReady()) childDrag(500, 483, 600, 483, 0.1f);
   }
-
-  // Nothing of the experiment sounds or bursts from `from` on.
-  void expectSilentSince(double from) {
-    for (const auto& e : events_) {
-      if (e.t < from) continue;
-      if (e.event.name() == "sfx") {
-        EXPECT_FALSE(kOwnSounds.count(e.str("file"))) << e.json;
-      }
-      if (e.event.name() == "particle") {
-        EXPECT_NE(e.str("file"), "BlueGray_Explosion_Particle.plist") << e.json;
-      }
-    }
-  }
-
-  bool leave_ = false;
-  std::string badScreen_;
 };
 
 TEST_P(NutMonkey, StormsAtEveryStepNeverWedgeItAndItEndsWithItsConclusion) {
@@ -228,13 +104,8 @@ TEST_P(NutMonkey, StormsAtEveryStepNeverWedgeItAndItEndsWithItsConclusion) {
     monkey.liftAll();
   }
   if (runningSceneName() == kScene) waitForScene("LevelScreen1", 45);
-  EXPECT_GT(timeOf("music", "file", "ConclusionSound_11.mp3"), 0);
-  const double burst = timeOf("music", "file", "Beakerfair 2_Screen 1.mp3");
-  bool back = false;
-  for (const auto& e : events_)
-    back |= e.t > burst && e.event.name() == "scene" && e.has("name", "LevelScreen1");
-  EXPECT_TRUE(back) << "the conclusion did not lead back to the level screen";
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectTheConclusionLedBack("ConclusionSound_11.mp3");
+  expectOnlyKnownScreens();
 }
 
 TEST_P(NutMonkey, StormsWithTheBackKeyLeaveAndNothingOfItFiresAfterwards) {
@@ -253,28 +124,18 @@ TEST_P(NutMonkey, StormsWithTheBackKeyLeaveAndNothingOfItFiresAfterwards) {
     back();
     frame();  // the level screen replaces the experiment on the next frame
   }
-  double left = -1;
-  bool inside = false;
-  for (const auto& e : events_) {
-    if (e.event.name() != "scene") continue;
-    if (inside && left < 0) left = e.t;
-    inside = e.str("name") == kScene;
-  }
+  const double left = timeLeft();
   ASSERT_GT(left, 0) << "never left the experiment";
   advance(15);  // longer than any call the experiment schedules
-  expectSilentSince(left);
+  expectSilentSince(left, kOwnSounds);
   EXPECT_NE(runningSceneName(), kScene);
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NutMonkey,
                          ::testing::Values(Storm{3, 1024, 768}, Storm{11, 1024, 768},
                                            Storm{42, 1024, 768}, Storm{118, 1136, 640},
                                            Storm{2024, 1136, 640}, Storm{7, 1136, 640}),
-                         [](const auto& info) {
-                           return "Seed" + std::to_string(info.param.seed) + "_" +
-                                  std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.height));
-                         });
+                         stormName);
 
 }  // namespace

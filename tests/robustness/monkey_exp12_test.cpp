@@ -6,13 +6,10 @@
 // still answer); nothing may crash, trip the sanitizers or wedge.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "StageMonkey.h"
 #include "experiments/Phase12_MagneticBreakFast.h"
-#include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
 
 namespace {
@@ -20,51 +17,16 @@ namespace {
 constexpr const char* kScene = "Phase12_MagneticBreakFast";
 constexpr int kDone = 4;  // past the last tool: the stirring is over
 
-class CerealMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class CerealMonkey : public StageMonkey {
  protected:
-  MonkeyPlayer::Hands hands(bool leave) {
-    MonkeyPlayer::Hands h;
-    const auto reach = [leave](float x, float y) { return leave || !(x < 300 && y > 640); };
-    h.frame = [this] { frame(); };
-    h.down = [this, reach](float x, float y, int id) {
-      if (reach(x, y)) touchDown(x, y, id);
-    };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
-    h.back = [this, leave] {
-      if (leave) back();
-    };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
-    return h;
-  }
+  const char* scene() const override { return kScene; }
+  int doneStep() const override { return kDone; }
+  float endsWithin() const override { return 30; }
 
   // Launch, title, level strip paged to button 12, equipment, instruction,
   // and the experiment up to the bowl's cue.
   void enterCereal() {
-    resetGameGlobals();
-    launch();
-    advance(5.5f);
-    tap(514, 204);
-    advance(9.5f);
-    for (int i = 0; i < 11; ++i) {
-      drag(700, 400, 300, 400, 0.3f);
-      advance(0.6f);
-    }
-    tap(512, 400);
-    ASSERT_TRUE(waitForScene("equipmentscreeen", 3));
-    ASSERT_EQ(RunningView, 12);
-    tap(998, 685);
-    ASSERT_TRUE(waitForScene(kScene, 12));
+    launchIntoExperiment(11, 12, 998);
     advance(2.6f);  // the bowl is offered
   }
 
@@ -116,27 +78,10 @@ class CerealMonkey : public RobustFixture, public ::testing::WithParamInterface<
     }
   }
 
-  void expectStillAnswers() {
-    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-    advance(1.5f);
-    const std::string s = runningSceneName();
-    ASSERT_TRUE(isKnownScreen(s)) << s;
-    if (s == kScene) {
-      playRoad(kDone);
-      EXPECT_TRUE(waitForScene("LevelScreen1", 30)) << "the experiment never ended";
-      return;
-    }
-    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
-      back();
-      advance(1.5f);
-    }
-    EXPECT_EQ(runningSceneName(), "HelloWorld");
-  }
-
   // The child's moves from wherever the experiment is up to `last`; each
   // step must give way within a few tries (or the few seconds the flake
   // takes to settle, or an experiment started again waits for its cue).
-  void playRoad(int last) {
+  void playRoad(int last) override {
     for (int tries = 0; tries < 60 && experiment() && step() < last;) {
       const int s = step();
       const int stirs = experiment()->getStirCount();
@@ -155,20 +100,7 @@ class CerealMonkey : public RobustFixture, public ::testing::WithParamInterface<
 };
 
 TEST_P(CerealMonkey, StormAtEveryStageLeavesTheExperimentPlayable) {
-  int stayed = 0;
-  for (int stage : {0, 1, 2, 3, kDone}) {
-    SCOPED_TRACE("storm from step " + std::to_string(stage));
-    engine::seedRandom(GetParam() + stage);
-    enterCereal();
-    playRoad(stage);
-    MonkeyPlayer monkey(GetParam() * 31 + stage, hands(true));
-    monkey.play(12);
-    monkey.liftAll();
-    stayed += runningSceneName() == kScene;
-    expectStillAnswers();
-    engine::Director::getInstance()->reset();
-  }
-  std::cout << "seed " << GetParam() << ": " << stayed << " of 5 storms ended in the experiment\n";
+  stormAtEveryStage({0, 1, 2, 3, kDone}, [this] { enterCereal(); });
 }
 
 TEST_P(CerealMonkey, StormThatPlaysAlongReachesTheConclusion) {
@@ -183,13 +115,7 @@ TEST_P(CerealMonkey, StormThatPlaysAlongReachesTheConclusion) {
     if (!playMove()) advance(1.0f);
     advance(0.5f);
   }
-  ASSERT_EQ(runningSceneName(), kScene);
-  for (int i = 0; i < 600 && var_which_class != 15; ++i) frame();
-  ASSERT_EQ(var_which_class, 15) << "the conclusion is not being read";
-  MonkeyPlayer storm(GetParam() + 1, hands(true));
-  storm.play(20);
-  storm.liftAll();
-  expectStillAnswers();
+  stormDuringTheConclusion();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CerealMonkey, ::testing::Values(3, 8, 42, 2026));

@@ -6,11 +6,10 @@
 // screen may run, and after a quiet spell the screen on show still answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <sstream>
 
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "MonkeyFixture.h"
 #include "experiments/Phase2_MentosBottle.h"
 #include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
@@ -31,45 +30,12 @@ const Move kRoad[12] = {
 // How long after each step's move its next cue comes.
 const float kCueAfter[12] = {0, 1.5f, 2, 0.5f, 0.5f, 0.5f, 4.6f, 4, 1.5f, 3, 6, 0};
 
-class MonkeyInMentos : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class MonkeyInMentos : public MonkeyFixture, public ::testing::WithParamInterface<uint64_t> {
  protected:
-  MonkeyPlayer::Hands hands() {
-    MonkeyPlayer::Hands h;
-    h.frame = [this] { checkedFrame(); };
-    h.down = [this](float x, float y, int id) { touchDown(x, y, id); };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
-    h.back = [this] { back(); };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
-    return h;
-  }
-
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-    if (Phase2_MentosBottle* m = mentos()) {
+  const char* scene() const override { return kScene; }
+  void afterFrame() override {
+    if (Phase2_MentosBottle* m = mentos())
       deepestStep_ = std::max(deepestStep_, m->getStepCounter());
-      sawConclusion_ |= var_which_class == 15;
-    }
-  }
-  void quiet(float seconds) {
-    for (int i = static_cast<int>(seconds / engine::Director::kFrameStep); i > 0; --i)
-      checkedFrame();
   }
 
   Phase2_MentosBottle* mentos() const { return dynamic_cast<Phase2_MentosBottle*>(mainLayer()); }
@@ -77,10 +43,7 @@ class MonkeyInMentos : public RobustFixture, public ::testing::WithParamInterfac
   // Back to the title, then play, the strip paged to button 2, its
   // equipment and instruction, into the experiment.
   bool enterMentos() {
-    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
-      back();
-      advance(1.5f);
-    }
+    backToTitle();
     if (runningSceneName() != "HelloWorld") return false;
     AndroidJNI::ScaleMyView("99");  // a storm's host may have squeezed the view
     advance(3.5f);
@@ -169,14 +132,12 @@ class MonkeyInMentos : public RobustFixture, public ::testing::WithParamInterfac
   }
 
   void report() {
-    EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+    expectOnlyKnownScreens();
     std::cout << "seed " << GetParam() << ": deepest step " << deepestStep_
               << (sawConclusion_ ? ", conclusion reached" : "") << "\n";
   }
 
-  std::string badScreen_;
   int deepestStep_ = 0;
-  bool sawConclusion_ = false;
 };
 
 // From the scene's first frame: storms while the child also plays along.
@@ -184,13 +145,13 @@ TEST_P(MonkeyInMentos, StormsFromTheFirstFrameNeverWedgeTheExperiment) {
   engine::seedRandom(GetParam());
   launch();
   ASSERT_TRUE(enterMentos());
-  MonkeyPlayer monkey(GetParam(), hands());
+  MonkeyPlayer monkey(GetParam(), gameHands());
   std::mt19937_64 rng(GetParam());
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("after storm " + std::to_string(round));
     stormAndPlayAlong(monkey, rng, 40);
     ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-    quiet(15);
+    wait(15);
     expectScreenAnswers();
   }
   report();
@@ -224,17 +185,14 @@ TEST_P(MonkeyInMentos, StormsFromEveryLaterMomentToTheConclusion) {
       ASSERT_NE(mentos() ? mentos()->getStepCounter() : -1, step) << "the calm road is stuck";
     }
     advance(st.after);
-    MonkeyPlayer monkey(++storm, hands());
+    MonkeyPlayer monkey(++storm, gameHands());
     monkey.play(25);
     monkey.liftAll();
     app_.applicationWillEnterForeground();
-    quiet(15);
+    wait(15);
     expectScreenAnswers();
     // Out again to the title, for the next start.
-    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
-      back();
-      advance(1.5f);
-    }
+    backToTitle();
   }
   report();
 }

@@ -6,11 +6,8 @@
 // still answer its next step (or lead back to the level screen by itself).
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "../exp3/ColorFireRoad.h"
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "MonkeyFixture.h"
 #include "experiments/Phase3_ColorFire.h"
 #include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
@@ -21,49 +18,20 @@ using color_fire_road::kActions;
 
 constexpr const char* kScene = "Phase3_ColorFire";
 
-class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class FlameMonkey : public MonkeyFixture, public ::testing::WithParamInterface<uint64_t> {
  protected:
   // With `ways out` false the storm stays inside the experiment: no back
   // key, and a finger that would land on the settings row (whose menu
   // button leaves for the level screen) lands just below it instead.
   MonkeyPlayer::Hands hands(bool waysOut) {
-    MonkeyPlayer::Hands h;
-    auto inside = [waysOut](float x, float y) {
-      return (!waysOut && x < 300 && y > 620) ? 600.0f : y;
-    };
-    h.frame = [this] { checkedFrame(); };
+    MonkeyPlayer::Hands h = gameHands();
+    if (waysOut) return h;
+    auto inside = [](float x, float y) { return (x < 300 && y > 620) ? 600.0f : y; };
     h.down = [this, inside](float x, float y, int id) { touchDown(x, inside(x, y), id); };
     h.move = [this, inside](float x, float y, int id) { touchMove(x, inside(x, y), id); };
     h.up = [this, inside](float x, float y, int id) { touchUp(x, inside(x, y), id); };
-    h.back = [this, waysOut] {
-      if (waysOut) back();
-    };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
+    h.back = [] {};
     return h;
-  }
-
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-  }
-  void quiet(float seconds) {
-    for (int i = static_cast<int>(seconds / engine::Director::kFrameStep); i > 0; --i)
-      checkedFrame();
   }
 
   Phase3_ColorFire* experiment() const { return dynamic_cast<Phase3_ColorFire*>(mainLayer()); }
@@ -89,7 +57,7 @@ class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<u
   // The child's own next step, once the scene takes touches again.
   void playNextStep() {
     for (int i = 0; i < 400 && experiment() && !experiment()->isTouchEnabled(); ++i) checkedFrame();
-    quiet(0.6f);  // whatever the storm let go has settled
+    wait(0.6f);  // whatever the storm let go has settled
     Phase3_ColorFire* e = experiment();
     if (!e || e->getStepCounter() > 20) return;
     const auto& a = kActions[e->getStepCounter()];
@@ -107,7 +75,7 @@ class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<u
       EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
       return;
     }
-    quiet(15);
+    wait(15);
     Phase3_ColorFire* e = experiment();
     ASSERT_NE(e, nullptr) << "left the experiment: " << runningSceneName();
     const int step = e->getStepCounter();
@@ -118,8 +86,6 @@ class FlameMonkey : public RobustFixture, public ::testing::WithParamInterface<u
       EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
     }
   }
-
-  std::string badScreen_;
 };
 
 // From the first frame to the fires: a storm between every step of the
@@ -148,10 +114,10 @@ TEST_P(FlameMonkey, StormsBetweenTheStepsUpToTheConclusion) {
   if (experiment()) {
     expectExperimentAnswers();
   } else {
-    quiet(15);
+    wait(15);
     EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
   }
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 // A storm with everything, back keys and the menu button included, from the
@@ -166,10 +132,10 @@ TEST_P(FlameMonkey, StormWithEveryWayOutFromTheFirstFrame) {
   if (experiment()) {
     expectExperimentAnswers();
   } else {
-    quiet(15);
+    wait(15);
     EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
   }
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 // A storm that comes after a quiet spell in the middle of the steps: the
@@ -182,7 +148,7 @@ TEST_P(FlameMonkey, AQuietSpellAfterAStormLeavesTheNextStepPlayable) {
   monkey.play(20);
   monkey.liftAll();
   expectExperimentAnswers();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FlameMonkey, ::testing::Values(1, 7, 42, 105, 118, 2024));

@@ -11,7 +11,6 @@
 #include <functional>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,7 @@ TEST_P(LightBeamMonkey, StormsFromTheFirstFrameNeverWedgeTheExperiment) {
   RecordProperty("furthest_step", furthestStep_);
   std::cout << "seed " << GetParam() << ": the storms reached step " << furthestStep_ << "\n";
   expectItStillPlaysToTheEnd();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 // The storm starts once the laser runs and lasts through the final burst
@@ -166,7 +165,7 @@ TEST_P(LightBeamMonkey, StormWhileTheBeamShinesAndTheConclusionIsRead) {
   liftAll();
   EXPECT_TRUE(sawConclusion_);
   EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "stuck in " << runningSceneName();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LightBeamMonkey, ::testing::Values(3, 17, 555, 2025));

@@ -4,11 +4,10 @@
 // its end and lead back to the level screen: no crash, no wedge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <sstream>
 
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "MonkeyFixture.h"
 #include "experiments/Phase6_HowtoCleanaCopperPan.h"
 #include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
@@ -18,46 +17,21 @@ namespace {
 using Copper = Phase6_HowtoCleanaCopperPan;
 constexpr const char* kScene = "Phase6_HowtoCleanaCopperPan";
 
-class CopperMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class CopperMonkey : public MonkeyFixture, public ::testing::WithParamInterface<uint64_t> {
  protected:
+  const char* scene() const override { return kScene; }
+  void afterFrame() override {
+    if (Copper* c = copper()) furthestStep_ = std::max(furthestStep_, c->getStepCounter());
+  }
+
   MonkeyPlayer::Hands hands() {
-    MonkeyPlayer::Hands h;
-    h.frame = [this] { checkedFrame(); };
-    h.down = [this](float x, float y, int id) { touchDown(x, y, id); };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
+    MonkeyPlayer::Hands h = gameHands();
     // Most back keys inside the experiment are held back, so that storms
     // reach its later steps too; the rest leave it.
     h.back = [this] {
       if (runningSceneName() != kScene || std::bernoulli_distribution(0.3)(rng_)) back();
     };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
     return h;
-  }
-
-  void checkedFrame() {
-    frame();
-    const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
-    if (Copper* c = copper()) furthestStep_ = std::max(furthestStep_, c->getStepCounter());
-    if (name == kScene && var_which_class == 15) concluded_ = true;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) checkedFrame();
   }
 
   Copper* copper() const { return dynamic_cast<Copper*>(mainLayer()); }
@@ -180,9 +154,7 @@ class CopperMonkey : public RobustFixture, public ::testing::WithParamInterface<
   }
 
   std::mt19937_64 rng_{7};
-  std::string badScreen_;
   int furthestStep_ = 0;
-  bool concluded_ = false;
 };
 
 TEST_P(CopperMonkey, StormsBetweenTheStepsNeverWedgeTheExperiment) {
@@ -192,7 +164,7 @@ TEST_P(CopperMonkey, StormsBetweenTheStepsNeverWedgeTheExperiment) {
   MonkeyPlayer monkey(GetParam(), hands());
   // From the first frame: a storm, then the child's next steps, again and
   // again; a storm that left the experiment is followed back into it.
-  for (int round = 0; round < 16 && !concluded_; ++round) {
+  for (int round = 0; round < 16 && !sawConclusion_; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     monkey.play(4);
     monkey.liftAll();
@@ -211,9 +183,9 @@ TEST_P(CopperMonkey, StormsBetweenTheStepsNeverWedgeTheExperiment) {
     ASSERT_TRUE(intoTheExperiment());
   }
   expectItPlaysToItsEnd();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
   std::cout << "seed " << GetParam() << " reached step " << furthestStep_
-            << (concluded_ ? ", the conclusion" : "") << "\n";
+            << (sawConclusion_ ? ", the conclusion" : "") << "\n";
 }
 
 // A storm while the explanation is read: it still leads back to the level
@@ -234,7 +206,7 @@ TEST_P(CopperMonkey, StormDuringTheConclusion) {
   if (runningSceneName() == kScene) expectItPlaysToItsEnd();
   ASSERT_TRUE(intoTheExperiment());
   expectItPlaysToItsEnd();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CopperMonkey, ::testing::Values(1, 7, 42, 2024));

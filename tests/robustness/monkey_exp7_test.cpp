@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,35 +48,8 @@ class BalloonMonkey : public ExperimentMonkey, public ::testing::WithParamInterf
     };
   }
 
-  // From whatever screen runs, the road into the balloon experiment: the
-  // level screen opens on the page of the experiment last chosen.
-  bool enterBalloon() {
-    for (int tries = 0; tries < 6 && runningSceneName() != kScene; ++tries) {
-      const std::string s = runningSceneName();
-      if (s == "HelloWorld") {
-        wait(3.5f);
-        press(514, 204);
-        waitForScene("LevelScreen1", 10);
-        wait(2.5f);
-        if (RunningView != 7)
-          for (int i = 0; i < 6; ++i) {
-            stroke(700, 400, 300, 400, 0.3f);
-            wait(0.6f);
-          }
-      } else if (s == "LevelScreen1") {
-        wait(0.5f);
-        press(512, 400);
-        waitForScene("equipmentscreeen", 3);
-      } else if (s == "equipmentscreeen") {
-        press(950, 685);
-        waitForScene(kScene, 15);
-      } else {
-        back();
-        wait(1.5f);
-      }
-    }
-    return runningSceneName() == kScene;
-  }
+  // From whatever screen runs, the road into the experiment.
+  bool enterBalloon() { return enterFromAnywhere(7, 6, 950); }
 
   // The storm: mostly the child's own moves in turn, and every kind of
   // nonsense in between.
@@ -106,7 +78,7 @@ class BalloonMonkey : public ExperimentMonkey, public ::testing::WithParamInterf
       }
     }
     EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the experiment never ended";
-    EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+    expectOnlyKnownScreens();
   }
 };
 

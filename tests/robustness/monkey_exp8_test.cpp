@@ -6,14 +6,11 @@
 // still answer); nothing may crash, trip the sanitizers or wedge.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "../exp8/ExtinguisherRoad.h"
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "StageMonkey.h"
 #include "experiments/Phase8_HowtoMakeaFireExtinguisher.h"
-#include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
 
 namespace {
@@ -21,54 +18,14 @@ namespace {
 using extinguisher::moveFor;
 constexpr const char* kScene = "Phase8_HowtoMakeaFireExtinguisher";
 
-class ExtinguisherMonkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class ExtinguisherMonkey : public StageMonkey {
  protected:
-  // The monkey's hands on the running game. `leave` false keeps the storm
-  // inside the experiment: no back keys, and the settings row's menu
-  // button is out of its reach.
-  MonkeyPlayer::Hands hands(bool leave) {
-    MonkeyPlayer::Hands h;
-    const auto reach = [leave](float x, float y) { return leave || !(x < 300 && y > 640); };
-    h.frame = [this] { frame(); };
-    h.down = [this, reach](float x, float y, int id) {
-      if (reach(x, y)) touchDown(x, y, id);
-    };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
-    h.back = [this, leave] {
-      if (leave) back();
-    };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
-    return h;
-  }
+  const char* scene() const override { return kScene; }
+  int doneStep() const override { return 18; }
+  float endsWithin() const override { return 50; }
 
   // Launch, title, level strip paged to button 8, equipment, instruction.
-  void enterExtinguisher() {
-    resetGameGlobals();
-    launch();
-    advance(5.5f);
-    tap(514, 204);
-    advance(9.5f);
-    for (int i = 0; i < 7; ++i) {
-      drag(700, 400, 300, 400, 0.3f);
-      advance(0.6f);
-    }
-    tap(512, 400);
-    ASSERT_TRUE(waitForScene("equipmentscreeen", 3));
-    ASSERT_EQ(RunningView, 8);
-    tap(950, 685);
-    ASSERT_TRUE(waitForScene(kScene, 12));
-  }
+  void enterExtinguisher() { launchIntoExperiment(7, 8, 950); }
 
   Phase8_HowtoMakeaFireExtinguisher* experiment() const {
     return runningSceneName() == kScene
@@ -87,28 +44,9 @@ class ExtinguisherMonkey : public RobustFixture, public ::testing::WithParamInte
         [this] { frame(); });
   }
 
-  // After a storm: the experiment (or its conclusion) still runs to the
-  // level screen, or the storm has left it and back keys lead to the title.
-  void expectStillAnswers() {
-    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-    advance(1.5f);
-    const std::string s = runningSceneName();
-    ASSERT_TRUE(isKnownScreen(s)) << s;
-    if (s == kScene) {
-      playRoad(18);
-      EXPECT_TRUE(waitForScene("LevelScreen1", 50)) << "the experiment never ended";
-      return;
-    }
-    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
-      back();
-      advance(1.5f);
-    }
-    EXPECT_EQ(runningSceneName(), "HelloWorld");
-  }
-
   // The child's road from wherever the experiment is up to `last` (18: to
   // the end); each step must give way to its move within a few tries.
-  void playRoad(int last) {
+  void playRoad(int last) override {
     for (int tries = 0; tries < 60 && step() >= 0 && step() < last;) {
       const int s = step();
       if (const auto* m = moveFor(s)) {
@@ -130,20 +68,7 @@ class ExtinguisherMonkey : public RobustFixture, public ::testing::WithParamInte
 // A storm at each stage, back keys and all; then the road must finish the
 // experiment, or the game must still answer if the storm left it.
 TEST_P(ExtinguisherMonkey, StormAtEveryStageLeavesTheExperimentPlayable) {
-  int stayed = 0;
-  for (int stage : {0, 5, 10, 11, 13, 15, 18}) {
-    SCOPED_TRACE("storm from step " + std::to_string(stage));
-    engine::seedRandom(GetParam() + stage);
-    enterExtinguisher();
-    playRoad(stage);
-    MonkeyPlayer monkey(GetParam() * 31 + stage, hands(true));
-    monkey.play(12);
-    monkey.liftAll();
-    stayed += runningSceneName() == kScene;
-    expectStillAnswers();
-    engine::Director::getInstance()->reset();
-  }
-  std::cout << "seed " << GetParam() << ": " << stayed << " of 7 storms ended in the experiment\n";
+  stormAtEveryStage({0, 5, 10, 11, 13, 15, 18}, [this] { enterExtinguisher(); });
 }
 
 // A storm without back keys that plays along with the road: it must reach
@@ -164,13 +89,7 @@ TEST_P(ExtinguisherMonkey, StormThatPlaysAlongReachesTheConclusion) {
       advance(1.0f);
     }
   }
-  ASSERT_EQ(runningSceneName(), kScene);
-  for (int i = 0; i < 600 && var_which_class != 15; ++i) frame();
-  ASSERT_EQ(var_which_class, 15) << "the conclusion is not being read";
-  MonkeyPlayer storm(GetParam() + 1, hands(true));
-  storm.play(20);
-  storm.liftAll();
-  expectStillAnswers();
+  stormDuringTheConclusion();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ExtinguisherMonkey, ::testing::Values(3, 8, 42, 2026));

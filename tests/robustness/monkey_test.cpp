@@ -4,52 +4,20 @@
 // to the level screen and into the magnet experiment.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <set>
+#include <string>
 
-#include "MonkeyPlayer.h"
-#include "RobustFixture.h"
+#include "MonkeyFixture.h"
 #include "frame/AndroidJNI.h"
 #include "frame/GameGlobals.h"
 
 namespace {
 
-class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64_t> {
+class Monkey : public MonkeyFixture, public ::testing::WithParamInterface<uint64_t> {
  protected:
-  MonkeyPlayer::Hands hands() {
-    MonkeyPlayer::Hands h;
-    h.frame = [this] { checkedFrame(); };
-    h.down = [this](float x, float y, int id) { touchDown(x, y, id); };
-    h.move = [this](float x, float y, int id) { touchMove(x, y, id); };
-    h.up = [this](float x, float y, int id) { touchUp(x, y, id); };
-    h.back = [this] { back(); };
-    h.background = [this] { app_.applicationDidEnterBackground(); };
-    h.foreground = [this] { app_.applicationWillEnterForeground(); };
-    h.host = [](int which, const std::string& arg) {
-      if (which == 0)
-        AndroidJNI::isAdColonyAdAvailable();
-      else if (which == 1)
-        AndroidJNI::AdColonyVideoShown();
-      else
-        AndroidJNI::ScaleMyView(arg);
-    };
-    h.screen = [this] { return runningSceneName(); };
-    return h;
-  }
-
-  void checkedFrame() {
-    frame();
+  void afterFrame() override {
     const std::string name = runningSceneName();
-    if (!isKnownScreen(name) && badScreen_.empty()) {
-      std::ostringstream s;
-      s << "'" << name << "' at t=" << engine::Director::getInstance()->getTotalTime();
-      badScreen_ = s.str();
-    }
     visited_.insert(var_which_class == 15 ? name + "(conclusion)" : name);
-  }
-
-  void quiet(float seconds) {
-    for (int i = static_cast<int>(seconds / engine::Director::kFrameStep); i > 0; --i)
-      checkedFrame();
   }
 
   // The screen on show answers the touch (or key) it is there for.
@@ -103,10 +71,7 @@ class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64
   // Back keys lead from any screen to the title; then play, the first page
   // of the strip, the magnet experiment.
   void expectNormalRoadStillWorks() {
-    for (int i = 0; i < 4 && runningSceneName() != "HelloWorld"; ++i) {
-      back();
-      advance(1.5f);
-    }
+    backToTitle();
     ASSERT_EQ(runningSceneName(), "HelloWorld");
     advance(3);
     tap(514, 204);
@@ -124,14 +89,13 @@ class Monkey : public RobustFixture, public ::testing::WithParamInterface<uint64
     EXPECT_TRUE(waitForScene("Phase1_LazyMagnet", 15));
   }
 
-  std::string badScreen_;
   std::set<std::string> visited_;
 };
 
 TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
   engine::seedRandom(GetParam());
   launch();
-  MonkeyPlayer monkey(GetParam(), hands());
+  MonkeyPlayer monkey(GetParam(), gameHands());
   // Storms with a quiet spell after each: whatever screen a storm ends on
   // must answer again.
   for (int round = 0; round < 4; ++round) {
@@ -139,10 +103,10 @@ TEST_P(Monkey, StormNeverWedgesAndTheRoadStillLeadsIntoAnExperiment) {
     monkey.play(45);
     monkey.liftAll();
     ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-    quiet(15);
+    wait(15);
     expectScreenAnswers();
   }
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
   expectNormalRoadStillWorks();
 
   std::string seen;
@@ -158,12 +122,12 @@ TEST_P(Monkey, StormDuringTheConclusion) {
   playMagnetRoad(26);
   ASSERT_EQ(runningSceneName(), "Phase1_LazyMagnet");
   ASSERT_EQ(var_which_class, 15) << "the conclusion is not being read";
-  MonkeyPlayer monkey(GetParam(), hands());
+  MonkeyPlayer monkey(GetParam(), gameHands());
   monkey.play(30);
   monkey.liftAll();
-  quiet(15);
+  wait(15);
   expectScreenAnswers();
-  EXPECT_EQ(badScreen_, "") << "an unknown screen ran";
+  expectOnlyKnownScreens();
   expectNormalRoadStillWorks();
 }
 

@@ -74,6 +74,14 @@ class GameFixture : public ::testing::Test {
   }
 
   void setWindow(float w, float h) { engine::Director::getInstance()->setFrameSize(w, h); }
+  // The wide-screen profile as the launch sets it for a 1136 x 640 window:
+  // a 480 x 320 design with the layout 44 units in from the left.
+  void wideScreen() {
+    setWindow(1136, 640);
+    setDesign(480, 320);
+    isIphone5 = true;
+    I5_Width = 44;
+  }
   // Sets the design size and the globals the layout canvas reads.
   void setDesign(float w, float h) {
     My_ScreenSize = {w, h};
