@@ -135,7 +135,8 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
       c0.color.r != 255 || c0.color.g != 255 || c0.color.b != 255 || c0.color.a != 255;
   if (software_ && tinted && !scaled && copyIfTurned(picture, quad, mode, covered)) return true;
   auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
-  sampleExactly(picture, tex, !scaled && whole(dst.x) && whole(dst.y));
+  const bool oneToOne = !scaled && whole(dst.x) && whole(dst.y);
+  sampleExactly(picture, tex, oneToOne);
   SDL_SetTextureColorMod(tex, c0.color.r, c0.color.g, c0.color.b);
   SDL_SetTextureAlphaMod(tex, c0.color.a);
   // An opaque picture at full strength replaces what is under it: the same
@@ -158,7 +159,7 @@ bool DrawListRenderer::copyIfUpright(const Texture* picture, SDL_Texture* tex, c
   // each copy on its own, so there only at one texel to a pixel; a GPU
   // samples the whole picture, so its parts meet without seams at any size.
   const std::vector<Rect>& parts = picture->shownParts();
-  if (!parts.empty() && (!software_ || (!scaled && whole(dst.x) && whole(dst.y)))) {
+  if (!parts.empty() && (!software_ || oneToOne)) {
     const float kx = dst.w / float(src.w), ky = dst.h / float(src.h);
     const float ox = software_ ? std::round(dst.x) : dst.x,
                 oy = software_ ? std::round(dst.y) : dst.y;
@@ -246,9 +247,8 @@ bool DrawListRenderer::copyIfTurned(const Texture* picture, const int* quad, SDL
   if (SDL_LockTexture(buffer, &part, &pixels, &pitch) != 0) return false;
   const uint8_t tint[4] = {swapRedBlue_ ? c0.color.b : c0.color.r, c0.color.g,
                            swapRedBlue_ ? c0.color.r : c0.color.b, c0.color.a};
-  const Texture::Ring ring = picture->shownRing();
   const TurnedSource source{texelsInTargetOrder(picture), picture->width(), picture->height(),
-                            ShownRing{ring.inner, ring.outer}};
+                            picture->shownRing()};
   drawTurned(source, q, tint, box, static_cast<uint8_t*>(pixels), pitch, turnedRuns_);
   SDL_UnlockTexture(buffer);
   SDL_SetTextureBlendMode(buffer, mode);

@@ -333,8 +333,7 @@ void DrawListRenderer::render(const DrawList& list, const Rect& visible, const R
     const auto& batches = list.batches();
     size_t firstBatch = 0;
     uint32_t firstIndex = 0;
-    findLastCover(list, view, firstBatch, firstIndex);
-    markHidden(list, firstBatch, firstIndex);
+    markHidden(list, view, firstBatch, firstIndex);
     for (size_t bi = firstBatch; bi < batches.size(); ++bi) {
       DrawBatch b = batches[bi];
       if (bi == firstBatch && firstIndex > b.firstIndex) {

@@ -74,10 +74,9 @@ class DrawListRenderer {
   SDL_Texture* turnedScratch(int w, int h);
   // Every corner of the quad at alpha 0.
   bool invisible(const int* quad) const;
-  // Where drawing may start: the last opaque upright picture covering the
-  // whole view (batch 0, index 0 when there is none).
-  void findLastCover(const DrawList& list, const Rect& view, size_t& batch, uint32_t& index) const;
-  void markHidden(const DrawList& list, size_t firstBatch, uint32_t firstIndex);
+  // Marks what a later opaque picture hides; `batch`, `index`: where
+  // drawing may start (the last one covering the whole view).
+  void markHidden(const DrawList& list, const Rect& view, size_t& batch, uint32_t& index);
   bool clipToTarget(SDL_Vertex& c0, SDL_Vertex& c1, SDL_Vertex& c3) const;
   bool addShownParts(const SDL_Vertex& q0, const SDL_Vertex& q1, const SDL_Vertex& q3,
                      const Texture& t);

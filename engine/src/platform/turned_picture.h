@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/texture.h"
+
 namespace engine {
 
 // A corner in target pixels (origin top-left) and its picture coordinates
@@ -26,11 +28,6 @@ struct PixelBox {
 // The parallelogram with corners c0, c1, c3 (the fourth is c1 + c3 - c0).
 struct TurnedQuad {
   TurnedCorner c0, c1, c3;
-};
-
-// What a picture can show, in texels around its centre (see Texture::Ring).
-struct ShownRing {
-  float inner = 0, outer = 0;
 };
 
 // The pixels of a box row the picture was worked out for: up to two runs,
@@ -51,7 +48,7 @@ PixelBox turnedBox(const TurnedQuad& q, const PixelBox& clip);
 struct TurnedSource {
   const uint8_t* texels;
   int width, height;
-  ShownRing ring;
+  Texture::Ring ring;  // where its texels that show lie
 };
 void drawTurned(const TurnedSource& picture, const TurnedQuad& q, const uint8_t tint[4],
                 const PixelBox& box, uint8_t* out, int pitch, std::vector<RowRuns>& runs);
