@@ -86,6 +86,19 @@ class FlameMonkey : public MonkeyFixture, public ::testing::WithParamInterface<u
       EXPECT_TRUE(waitForScene("LevelScreen1", 60)) << "the finished experiment does not end";
     }
   }
+
+  // After a storm with every way out: the game is not left paused, and the
+  // experiment still answers or the storm has left it for a known screen.
+  void expectAnswersOrLeft() {
+    ASSERT_FALSE(engine::Director::getInstance()->isPaused());
+    if (experiment()) {
+      expectExperimentAnswers();
+    } else {
+      wait(15);
+      EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
+    }
+    expectOnlyKnownScreens();
+  }
 };
 
 // From the first frame to the fires: a storm between every step of the
@@ -109,15 +122,8 @@ TEST_P(FlameMonkey, StormsBetweenTheStepsUpToTheConclusion) {
   MonkeyPlayer wild(GetParam() + 1, hands(true));
   wild.play(20);
   wild.liftAll();
-  ASSERT_FALSE(engine::Director::getInstance()->isPaused());
   // (The storm may also have left and come back into a fresh experiment.)
-  if (experiment()) {
-    expectExperimentAnswers();
-  } else {
-    wait(15);
-    EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
-  }
-  expectOnlyKnownScreens();
+  expectAnswersOrLeft();
 }
 
 // A storm with everything, back keys and the menu button included, from the
@@ -128,14 +134,7 @@ TEST_P(FlameMonkey, StormWithEveryWayOutFromTheFirstFrame) {
   MonkeyPlayer monkey(GetParam(), hands(true));
   monkey.play(30);
   monkey.liftAll();
-  ASSERT_FALSE(engine::Director::getInstance()->isPaused());
-  if (experiment()) {
-    expectExperimentAnswers();
-  } else {
-    wait(15);
-    EXPECT_TRUE(isKnownScreen(runningSceneName())) << runningSceneName();
-  }
-  expectOnlyKnownScreens();
+  expectAnswersOrLeft();
 }
 
 // A storm that comes after a quiet spell in the middle of the steps: the
